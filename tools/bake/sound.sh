@@ -125,8 +125,8 @@ expand_effects() {
       ring) chain+=(synth "$duration" sine fmod "$1") ;;
       flutter) chain+=(synth "$duration" sine amod "$1" "$2") ;;
       chop) by_cycles "$1" && chain+=(synth "$duration" exp amod "$REPLY" 0 0 3 "$2") ;;
-      # The second, silent voice lengthens the delay line, which otherwise wraps with a click.
-      vibrato) chain+=(chorus 0 1 20 1 "$1" "$2" -s 40 0 1 1 -s trim 0.02) ;;
+      # A triangular sweep, because the sine sweep of SoX's chorus clicks once a cycle.
+      vibrato) chain+=(chorus 0 1 20 1 "$1" "$2" -t trim 0.02) ;;
       vowel) add_vowel "$1" "$2" ;;
       room) chain+=(reverb "$1" 55 "$1" 0 12 -9) ;;
       *) chain+=("$word") ;;
