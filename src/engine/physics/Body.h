@@ -1,0 +1,94 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+class b2Body;
+
+namespace engine {
+
+NAMED_ENUM(BodyKind, Dynamic, Kinematic, Static);
+
+/// Puts its object under physics, together with the colliders on it and on descendants that have
+/// no body of their own. A dynamic body keeps its place when an ancestor's body moves; the other
+/// kinds are carried along. Deactivation brings a body to rest, and an inactive body takes no
+/// velocity or force.
+///
+/// Velocities are units, or degrees, a second. Forces are mass times units a second squared, and
+/// act during the next step. Values that are not finite are logged and ignored.
+class Body : public Component {
+ public:
+  ~Body() override;
+
+  BodyKind kind() const { return kind_; }
+  void setKind(BodyKind kind);
+  float mass() const { return mass_; }
+  void setMass(float mass);
+  float gravityScale() const { return gravityScale_; }
+  void setGravityScale(float scale);
+  void setLinearDamping(float damping);
+  void setAngularDamping(float damping);
+  void setFixedRotation(bool fixed);
+
+  vec2 velocity() const;
+  void setVelocity(vec2 velocity);
+  float angularVelocity() const;
+  void setAngularVelocity(float velocity);
+
+  void addForce(vec2 force);
+  void addForceAt(vec2 force, vec2 point);
+  void addTorque(float torque);
+  void addImpulse(vec2 impulse);
+  /// Multiplies its two velocities, and lets it fall asleep once they are small.
+  void damp(float linear, float angular);
+
+  vec2 centreOfMass() const;
+  bool isAwake() const;
+  void wake();
+
+  /// The share of its weight that water carries when it is under: above 1 it floats.
+  float buoyancy = 0.6f;
+
+  const std::vector<Collider*>& colliders() const { return colliders_; }
+  /// The joints that hold it, its own and others'.
+  const std::vector<Joint*>& joints() const { return joints_; }
+
+  void read(Fields& fields) override;
+  void onEnterWorld() override;
+  void onLeaveWorld() override;
+  void onMoved(const Object* simulated) override;
+  void onParentChanged() override;
+
+ private:
+  friend class Buoyancy;
+  friend class Collider;
+  friend class ContactTracker;
+  friend class Joint;
+  friend class PhysicsWorld;
+
+  bool accepts(bool finite) const;
+  bool takesForces() const;
+  void applySettings();
+  void applyMass();
+  void followObject();
+  void moveObject();
+
+  BodyKind kind_ = BodyKind::Dynamic;
+  float mass_ = 1, inertia_ = 0, gravityScale_ = 1, linearDamping_ = 0, angularDamping_ = 0.05f;
+  bool fixedRotation_ = false, fast_ = false, startAsleep_ = false, canSleep_ = true;
+
+  b2Body* native_ = nullptr;
+  std::vector<Collider*> colliders_;
+  std::vector<Joint*> joints_;
+  vec2 position_{0}, scale_{1};  ///< As last agreed with the object.
+  float angle_ = 0;              ///< Radians, and not wrapped.
+  vec2 stepMove_{0};
+  float stepTurn_ = 0;
+  uint32_t lastStep_ = ~0u;
+  int depth_ = 0;
+  bool movedByCode_ = false, awaitsWriteBack_ = false, massIsStale_ = false;
+  bool aboutToSleep_ = false;
+};
+
+}  // namespace engine

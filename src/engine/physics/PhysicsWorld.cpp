@@ -1,0 +1,119 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <chrono>
+
+#include "engine/base/Log.h"
+#include "engine/physics/Joint.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+namespace {
+
+constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+constexpr float kSubStep = kPhysicsStep / kSubSteps;
+
+// Visits what still exists, including what is added meanwhile, and empties the list.
+template <class T, class Visit>
+void drain(std::vector<Handle<T>>& list, Visit visit) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (T* item = list[i].get()) visit(*item);
+  list.clear();
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : native(toMetres(kGravity)) {
+  native.SetAutoClearForces(false);
+  native.SetContactFilter(&contacts);
+  native.SetContactListener(&contacts);
+}
+
+void PhysicsWorld::followSoon(Body& body) {
+  if (!std::exchange(body.movedByCode_, true)) moved_.emplace_back(body);
+}
+
+void PhysicsWorld::weighSoon(Body& body) {
+  if (!std::exchange(body.massIsStale_, true)) unweighed_.emplace_back(body);
+}
+
+void PhysicsWorld::buildSoon(Joint& joint) { staleJoints_.emplace_back(joint); }
+
+void PhysicsWorld::writeBackSoon(Body& body) {
+  if (!std::exchange(body.awaitsWriteBack_, true)) toWriteBack_.push_back(&body);
+}
+
+void PhysicsWorld::reportBroken(Joint& joint) { brokenJoints_.emplace_back(joint); }
+
+void PhysicsWorld::catchUp() {
+  drain(moved_, [](Body& body) {
+    body.movedByCode_ = false;
+    if (body.native_) body.followObject();
+  });
+  drain(staleColliders_, [](Collider& collider) { collider.build(); });
+  drain(unweighed_, [](Body& body) { body.applyMass(); });
+  drain(staleJoints_, [](Joint& joint) { joint.build(); });
+  if (sleepers_.empty()) return;
+
+  // A step of no length records what touches what, so that losing a support wakes its load.
+  native.Step(0, 1, 1);
+  drain(sleepers_, [](Body& body) {
+    if (std::exchange(body.aboutToSleep_, false) && body.native_) body.native_->SetAwake(false);
+  });
+}
+
+void PhysicsWorld::step() {
+  catchUp();
+  for (int i = 0; i < kSubSteps; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    native.Step(kSubStep, kVelocityIterations, kPositionIterations);
+    solverSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    breakOverloadedJoints();  // Reaction forces cover only the latest sub-step.
+  }
+  native.ClearForces();
+  writeBack();
+  catchUp();
+  contacts.sweepTriggers(*this);
+  deliver();
+}
+
+void PhysicsWorld::breakOverloadedJoints() {
+  for (b2Joint* next = native.GetJointList(); next;) {
+    b2Joint* held = std::exchange(next, next->GetNext());
+    if (!held->GetBodyB()->IsAwake()) continue;
+    auto& joint = *reinterpret_cast<Joint*>(held->GetUserData().pointer);
+    if (joint.isOverloaded(1 / kSubStep)) joint.snap();
+  }
+}
+
+void PhysicsWorld::writeBack() {
+  for (b2Body* moving = native.GetBodyList(); moving; moving = moving->GetNext()) {
+    if (!moving->IsAwake() || moving->GetType() == b2_staticBody) continue;
+    auto& body = *reinterpret_cast<Body*>(moving->GetUserData().pointer);
+    bool isParked = moving->GetType() == b2_kinematicBody && moving->GetAngularVelocity() == 0 &&
+                    moving->GetLinearVelocity() == b2Vec2_zero;
+    if (!isParked) writeBackSoon(body);
+  }
+  // Parents first. Moving one adds the bodies below it, which must keep their own places.
+  std::ranges::stable_sort(toWriteBack_, {}, [](const Body* body) { return body->depth_; });
+  for (size_t i = 0; i < toWriteBack_.size(); ++i) {
+    toWriteBack_[i]->awaitsWriteBack_ = false;
+    toWriteBack_[i]->moveObject();
+  }
+  toWriteBack_.clear();
+}
+
+void PhysicsWorld::deliver() {
+  for (Handle<Joint> joint : std::exchange(brokenJoints_, {})) {
+    if (!joint) continue;
+    joint->setEnabled(false);
+    joint->destroy();
+    Object& object = joint->object();
+    for (size_t i = 0; i < object.components().size(); ++i)
+      if (Component& component = *object.components()[i]; component.isActive())
+        guarded([&] { component.onJointBreak(*joint); });
+  }
+  contacts.deliver();
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// An orthographic view along its object's z axis. Screen points are pixels from the bottom left.
+class Camera : public Component {
+ public:
+  /// Half the height of the view, in units.
+  float size = 45;
+
+  /// Width over height.
+  float aspect() const;
+  /// From the plane z = 0, which a tilted camera sees shifted and a little sheared.
+  Affine toScreen() const;
+  vec2 worldToScreen(vec2 point) const { return toScreen()(point); }
+  vec2 screenToWorld(vec2 point) const { return toScreen().inverse()(point); }
+
+  void read(Fields& fields) override { fields.read("size", size); }
+  void onEnterWorld() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+namespace {
+
+// Bounds are those of the last physics step, and a body is drawn up to a step behind that.
+constexpr float kViewMargin = 4;
+
+}  // namespace
+
+void Graphics::add(Renderer& renderer) {
+  renderer.listIndex_ = int(renderers_.size());
+  renderer.serial_ = ++serials_;
+  renderers_.push_back(&renderer);
+}
+
+void Graphics::remove(Renderer& renderer) {
+  if (renderer.listIndex_ < 0) return;
+  renderers_.back()->listIndex_ = renderer.listIndex_;
+  renderers_[std::exchange(renderer.listIndex_, -1)] = renderers_.back();
+  renderers_.pop_back();
+}
+
+void Graphics::drawWorld(Painter& painter, const Camera& camera) {
+  painter.setView(camera.toScreen());
+  Rect view = painter.visible().grown(kViewMargin);
+  inView_.clear();
+  for (const Renderer* renderer : renderers_) {
+    if (renderer->color.a <= 0 || !renderer->bounds().overlaps(view)) continue;
+    uint64_t band = uint64_t(renderer->sortingLayer) << 32 | (uint32_t(renderer->order) ^ 1u << 31);
+    // Rounded, or the noise of a turning body would shuffle its parts from frame to frame.
+    float nearness = std::round(-renderer->object().position3().z * 100);
+    inView_.push_back({band, nearness, renderer->serial_, renderer});
+  }
+  std::ranges::sort(inView_, {},
+                    [](const Entry& e) { return std::tie(e.band, e.nearness, e.serial); });
+  for (const Entry& entry : inView_) guarded([&] { entry.renderer->draw(painter); });
+}
+
+}  // namespace engine

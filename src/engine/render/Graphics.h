@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// The screen's size, and the renderers of the world.
+class Graphics : public Service<Graphics> {
+ public:
+  explicit Graphics(glm::ivec2 size) : size(size) {}
+
+  glm::ivec2 size;  ///< Pixels; at least one each way.
+  /// The first camera to enter the world.
+  Handle<Camera> mainCamera;
+
+  void add(Renderer& renderer);
+  void remove(Renderer& renderer);
+  void drawWorld(Painter& painter, const Camera& camera);
+
+ private:
+  struct Entry {
+    uint64_t band;  ///< Sorting layer and order.
+    float nearness;
+    uint64_t serial;
+    const Renderer* renderer;
+  };
+
+  std::vector<Renderer*> renderers_;
+  std::vector<Entry> inView_;
+  uint64_t serials_ = 0;
+};
+
+inline Graphics& graphics() { return Graphics::current(); }
+inline vec2 screenSize() { return graphics().size; }
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/render/SoftwareSurface.h"
+
+namespace engine {
+namespace {
+
+using glm::vec4;
+
+// Where the edge crosses the row. Two triangles that share the edge get the very same answer.
+float crossing(vec2 top, vec2 bottom, float y) {
+  return top.x + (bottom.x - top.x) * (y - top.y) / (bottom.y - top.y);
+}
+
+// The first pixel whose centre is at or after the coordinate.
+int firstPixel(float coordinate, float min, float max) {
+  return int(std::ceil(std::clamp(coordinate, min, max) - 0.5f));
+}
+
+}  // namespace
+
+int SoftwareSurface::addTexture(glm::ivec2 size) {
+  textures_.push_back({size, Bitmap({size.x, 1})});
+  return int(textures_.size()) - 1;
+}
+
+void SoftwareSurface::upload(int texture, glm::ivec2 corner, const Bitmap& bitmap) {
+  Bitmap& filled = textures_[texture].filled;
+  filled.size.y = std::max(filled.size.y, corner.y + bitmap.size.y);
+  filled.pixels.resize(size_t(filled.size.x) * filled.size.y, Pixel(0));
+  for (int y = 0; y < bitmap.size.y; ++y)
+    std::copy_n(&bitmap.at(0, y), bitmap.size.x, &filled.at(corner.x, corner.y + y));
+}
+
+vec4 SoftwareSurface::Texture::sample(vec2 uv) const {
+  vec2 at = glm::clamp(uv * vec2(size) - 0.5f, vec2(0), vec2(filled.size - 1));
+  glm::ivec2 low(at), high = glm::min(low + 1, filled.size - 1);
+  vec2 t = at - vec2(low);
+  auto row = [&](int y) {
+    return glm::mix(vec4(filled.at(low.x, y)), vec4(filled.at(high.x, y)), t.x);
+  };
+  return glm::mix(row(low.y), row(high.y), t.y);
+}
+
+void SoftwareSurface::draw(const DrawList& list, glm::ivec2 size) {
+  picture_ = Bitmap(size);
+  std::ranges::fill(picture_.pixels, Pixel(0, 0, 0, 255));
+  for (size_t b = 0; b < list.batches.size(); ++b) {
+    const DrawList::Batch& batch = list.batches[b];
+    Rect clip = batch.clip.clippedTo({vec2(0), vec2(size)});
+    if (clip.size().x <= 0 || clip.size().y <= 0) continue;
+    auto vertex = [&](size_t i) { return &list.vertices[batch.firstVertex + list.indices[i]]; };
+    for (size_t i = batch.firstIndex; i < list.indexEnd(b); i += 3)
+      fillTriangle(vertex(i), vertex(i + 1), vertex(i + 2), textures_[batch.texture], clip);
+  }
+}
+
+void SoftwareSurface::fillTriangle(const DrawList::Vertex* a, const DrawList::Vertex* b,
+                                   const DrawList::Vertex* c, const Texture& texture,
+                                   const Rect& clip) {
+  if (b->position.y < a->position.y) std::swap(a, b);
+  if (c->position.y < b->position.y) std::swap(b, c);
+  if (b->position.y < a->position.y) std::swap(a, b);
+  Affine weights =
+      Affine{b->position - a->position, c->position - a->position, a->position}.inverse();
+  if (!isFinite(weights.x) || !isFinite(weights.y) || !isFinite(weights.origin)) return;
+
+  vec4 colorA = vec4(a->color) / 255.f;
+  vec4 colorB = vec4(b->color) / 255.f - colorA, colorC = vec4(c->color) / 255.f - colorA;
+  vec2 uvB = b->uv - a->uv, uvC = c->uv - a->uv;
+
+  int lastRow = firstPixel(c->position.y, clip.min.y, clip.max.y);
+  for (int y = firstPixel(a->position.y, clip.min.y, clip.max.y); y < lastRow; ++y) {
+    float centre = float(y) + 0.5f;
+    float from = crossing(a->position, c->position, centre);
+    float to = centre < b->position.y ? crossing(a->position, b->position, centre)
+                                      : crossing(b->position, c->position, centre);
+    if (!std::isfinite(from + to)) continue;
+    if (to < from) std::swap(from, to);
+    int lastColumn = firstPixel(to, clip.min.x, clip.max.x);
+    for (int x = firstPixel(from, clip.min.x, clip.max.x); x < lastColumn; ++x) {
+      vec2 w = weights.vector(vec2(float(x) + 0.5f, centre) - a->position);
+      vec4 source = texture.sample(a->uv + w.x * uvB + w.y * uvC);
+      if (source.a == 0) continue;
+      source *= colorA + w.x * colorB + w.y * colorC;
+      Pixel& target = picture_.at(x, y);
+      vec3 blended = vec3(source) + vec3(target) * (1 - source.a / 255);
+      target = Pixel(glm::clamp(blended + 0.5f, 0.f, 255.f), 255);
+    }
+  }
+}
+
+}  // namespace engine

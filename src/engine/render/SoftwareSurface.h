@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Surface.h"
+
+namespace engine {
+
+/// Draws into memory, with the same sampling and blending as the window, for pictures taken
+/// without a display.
+class SoftwareSurface : public Surface {
+ public:
+  int addTexture(glm::ivec2 size) override;
+  void upload(int texture, glm::ivec2 corner, const Bitmap& bitmap) override;
+  void draw(const DrawList& list, glm::ivec2 size) override;
+
+  const Bitmap& picture() const { return picture_; }
+
+ private:
+  /// Its rows come into being as they are filled.
+  struct Texture {
+    glm::ivec2 size;
+    Bitmap filled;
+    glm::vec4 sample(vec2 uv) const;
+  };
+
+  void fillTriangle(const DrawList::Vertex* a, const DrawList::Vertex* b, const DrawList::Vertex* c,
+                    const Texture& texture, const Rect& clip);
+
+  std::vector<Texture> textures_;
+  Bitmap picture_;
+};
+
+}  // namespace engine
