@@ -1,0 +1,128 @@
+#include "core/CameraTouchEvent.h"
+
+#include "core/CameraShake.h"
+#include "core/MainMap.h"
+
+namespace Vornak::Quenlor {
+
+namespace {
+
+constexpr float smoothTime = 0.01f;
+constexpr float BOUNCE_BACK_DISTANCE = 0.5f, BOUNCE_BACK_TIME = 0.15f;
+constexpr float DAMPING_FACTOR = 0.5f;
+constexpr Range minMaxDragSpeed{0.5f, 4.5f};
+constexpr float kSizePerPinchedPixel = 0.065f;
+
+}  // namespace
+
+REGISTER_COMPONENT(CameraTouchEvent);
+
+void CameraTouchEvent::InitOnStartFuction() { cameraSize = CameraShake::mainCam->size; }
+
+void CameraTouchEvent::ChangerToCameraFollow(Object& target) {
+  cameraFollowObject = true;
+  objectFollow = target;
+}
+
+void CameraTouchEvent::SetLimitCamera() {
+  originalBottomYPos = CameraShake::instance->originalCameraBottomPos.y;
+}
+
+void CameraTouchEvent::SetCameraToLeftEdge() {
+  object().setPosition({Limits().min.x, object().position().y});
+  ClampCameraPositionBounce();
+}
+
+void CameraTouchEvent::onFrame() {
+  if (cameraFollowObject) {
+    Follow();
+    return;
+  }
+  std::span<const Touch> touches = input().touches();
+  if (touches.size() == 1 && blockCameraMove)
+    dragSpeed = minMaxDragSpeed.min;
+  else if (touches.size() == 1)
+    HandleDrag(touches[0]);
+  else if (touches.size() == 2)
+    HandleZoom(touches[0], touches[1]);
+
+  // Also when the finger that began the drag was lifted together with another.
+  if (std::ranges::all_of(touches, &Touch::isLifted)) isDragging = false;
+  if (!isDragging) ClampCameraPositionBounce();
+}
+
+void CameraTouchEvent::Follow() {
+  if (!objectFollow) return;
+  object().setPosition(smoothDamp(object().position(), objectFollow->drawnPosition(),
+                                  followVelocity, smoothTime, deltaTime()));
+  ClampCameraPosition();
+}
+
+void CameraTouchEvent::HandleDrag(const Touch& touch) {
+  if (touch.phase == TouchPhase::Began) {
+    mouseClickDownPos = touch.position;
+    clickDownTime = realTime();
+    canDragCamera = cantDragCameraOnThisTouch = false;
+    isDragging = true;
+  }
+  if (touch.isLifted()) return;
+
+  if (canDragCamera || !holdToDragCamera) {
+    Drag(-touch.delta);
+  } else if (!cantDragCameraOnThisTouch && realTime() >= clickDownTime + TIME_TO_DRAG_CAMERA) {
+    canDragCamera =
+        glm::distance(mouseClickDownPos, touch.position) <= THRESHOLD_TO_BEGIN_DRAG_CAMERA;
+    cantDragCameraOnThisTouch = !canDragCamera;
+  }
+}
+
+void CameraTouchEvent::Drag(vec2 pixels) {
+  if (glm::dot(pixels, pixels) <= 5) return;
+  float dt = realDeltaTime();
+  dragSpeed = std::clamp(dragSpeed + dt * (minMaxDragSpeed.max - minMaxDragSpeed.min) * 3,
+                         minMaxDragSpeed.min, minMaxDragSpeed.max);
+  vec2 from = object().position();
+  vec2 to = from + pixels * (dt * dragSpeed * (MAX_CAMERA_SIZE / cameraSize) * 0.6f);
+  Rect free = Limits().grown(BOUNCE_BACK_DISTANCE);
+  for (int axis : {0, 1})
+    if (to[axis] < free.min[axis] || to[axis] > free.max[axis])
+      to[axis] = from[axis] + pixels[axis] * DAMPING_FACTOR * dt;
+  object().setPosition(to);
+}
+
+void CameraTouchEvent::HandleZoom(const Touch& touchZero, const Touch& touchOne) {
+  vec2 gap = touchOne.position - touchZero.position;
+  float deltaMagnitudeDiff =
+      glm::length(gap - (touchOne.delta - touchZero.delta)) - glm::length(gap);
+  Camera& camera = *CameraShake::mainCam;
+  cameraSize =
+      std::clamp(camera.size + deltaMagnitudeDiff * kSizePerPinchedPixel,
+                 MIN_CAMERA_SIZE - BOUNCE_BACK_DISTANCE, MAX_CAMERA_SIZE + BOUNCE_BACK_DISTANCE);
+  CameraShake::SetCameraOthographicSize(cameraSize);
+
+  float resting = std::clamp(cameraSize, MIN_CAMERA_SIZE, MAX_CAMERA_SIZE);
+  if (resting != cameraSize)
+    camera.size = smoothDamp(cameraSize, resting, zoomVelocity, BOUNCE_BACK_TIME, deltaTime());
+  ClampCameraPositionBounce();
+}
+
+Rect CameraTouchEvent::Limits() const {
+  vec2 half(*CameraShake::cameraHalfWidth, *CameraShake::cameraHalfHeight);
+  return {vec2(MainMap::leftBorderPos->x, originalBottomYPos) + half,
+          vec2(MainMap::rightBorderPos->x, MainMap::topBorderPos->y) - half};
+}
+
+vec2 CameraTouchEvent::Clamped(vec2 position) const {
+  Rect limits = Limits();
+  return glm::max(limits.min, glm::min(position, limits.max));
+}
+
+void CameraTouchEvent::ClampCameraPosition() { object().setPosition(Clamped(object().position())); }
+
+void CameraTouchEvent::ClampCameraPositionBounce() {
+  vec2 position = object().position();
+  object().setPosition(
+      smoothDamp(position, Clamped(position), velocity, BOUNCE_BACK_TIME, deltaTime()));
+}
+
+}  // namespace Vornak::Quenlor

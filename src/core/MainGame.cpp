@@ -1,0 +1,54 @@
+#include "core/MainGame.h"
+
+#include "core/Audio.h"
+#include "core/CameraShake.h"
+#include "core/CameraTouchEvent.h"
+#include "core/Ground.h"
+#include "core/MainMap.h"
+#include "core/SavePlayerPrefs.h"
+#include "core/Upward.h"
+#include "engine/Application.h"
+
+namespace Vornak::Quenlor {
+
+REGISTER_COMPONENT(MainGame);
+
+bool MainGame::effectIsOn() { return Upward::EffectIsOn(); }
+bool MainGame::fireIsOn() { return Upward::FireIsOn(); }
+
+void MainGame::InitOnAwakeFuction() { application().targetFrameRate = 60; }
+
+void MainGame::InitGame() {
+  SavePlayerPrefs::EvenFirstTimePlayGame();
+  Upward::InitMenu();
+  Upward::InitSettingPanel();
+  Audio::instance->InitAudioClip();
+  CameraTouchEvent::instance->blockCameraMove = true;
+}
+
+void MainGame::LoadMap(int mapIndex) {
+  // A load that is overtaken must not build its blocks into the new map.
+  loading.stop();
+  cameraSetUp.stop();
+
+  MainMap& map = *MainMap::instance;
+  currenMap = mapIndex;
+  Upward::CloseSelectingSkill();
+  DigInGround::instance->RefreshGround();
+  map.DisableMapBorder();
+  loading = map.start(map.LoadMapAuto(mapIndex));
+  cameraSetUp = start(InitCameraSettingsFollowMap());
+}
+
+Routine MainGame::InitCameraSettingsFollowMap() {
+  co_await seconds(0.5f);
+  CameraShake::instance->SaveOriginalCameraPos();
+  CameraShake::instance->ResetCamera();
+  MainMap::instance->SetMapBorderPosition();
+  MainMap::instance->ActiveMapBorder();
+  CameraTouchEvent::instance->SetLimitCamera();
+  CameraTouchEvent::instance->blockCameraMove = false;
+  CameraTouchEvent::instance->SetCameraToLeftEdge();
+}
+
+}  // namespace Vornak::Quenlor

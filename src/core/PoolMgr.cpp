@@ -1,0 +1,101 @@
+#include "core/PoolMgr.h"
+
+#include "engine/resources/Resources.h"
+
+namespace Vornak::Quenlor {
+
+namespace {
+
+template <auto PathOf, class Name>
+const Template* PrefabOf(Name name) {
+  static PerRun<std::map<Name, const Template*>> loaded;
+  auto [entry, isNew] = loaded->try_emplace(name);
+  if (isNew)
+    guarded([&, entry = entry] { entry->second = &resources().requireTemplate(PathOf(name)); });
+  return entry->second;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PoolMgr);
+
+Object& PoolTemplate::Create(Handle<Object> parent) {
+  Object& object = scene().instantiateDormant(*poolPattern, parent);
+  object.add<PoolMember>().myPool = this;
+  return object;
+}
+
+Object& PoolTemplate::GetPool() {
+  while (!inactive.empty()) {
+    Object* object = inactive.back().get();
+    inactive.pop_back();
+    if (!object) continue;
+    object->require<PoolMember>().isWaiting = false;
+    // One that was left under a block of the map being cleared would vanish in its new user's
+    // hands.
+    if (!object->isAboutToBeDestroyed()) return *object;
+  }
+  return Create(nullptr);
+}
+
+void PoolTemplate::CreateReadyPool(int count, Object& parent) {
+  for (int i = 0; i < count; ++i) Despawn(Create(parent));
+}
+
+void PoolTemplate::Despawn(Object& object) {
+  object.setActive(false);
+  if (!std::exchange(object.require<PoolMember>().isWaiting, true)) inactive.emplace_back(object);
+}
+
+void PoolMgr::onCreate() {
+  if (DestroyIfSecondCopy()) return;
+  Singleton::onCreate();
+  effectHolder = object().child("effectHolder");
+  skillObjHolder = object().child("skillObjHolder");
+  breakPartHolder = object().child("breakPartHolder");
+  CreateDefaultSllPool();
+}
+
+void PoolMgr::CreateDefaultSllPool() {
+  CreateReadyPool(GetEffectPrefabs(PrefabsEffectName::DirtFromBuildingBreak1), 20, *effectHolder);
+  CreateReadyPool(GetEffectPrefabs(PrefabsEffectName::DirtFromBuildingBreak2), 20, *effectHolder);
+  CreateReadyPool(GetEffectPrefabs(PrefabsEffectName::DirtFromBuildingBreak3), 10, *effectHolder);
+}
+
+const Template* PoolMgr::GetSkillPrefabs(PrefabsSkillName name) {
+  return PrefabOf<PrefabConfig::skillPath>(name);
+}
+
+const Template* PoolMgr::GetEffectPrefabs(PrefabsEffectName name) {
+  return PrefabOf<PrefabConfig::effectPath>(name);
+}
+
+const Template* PoolMgr::GetBuildingBreakPartPrefabs(PrefabsBlockName name) {
+  return PrefabOf<PrefabConfig::blockPath>(name);
+}
+
+PoolTemplate& PoolMgr::Init(const Template* prefab) {
+  if (!prefab) throw std::invalid_argument("the pool was asked for an object that has no template");
+  return poolParten->try_emplace(prefab, *prefab).first->second;
+}
+
+Object& PoolMgr::SpawnPool(const Template* prefab) { return Init(prefab).GetPool(); }
+
+void PoolMgr::CreateReadyPool(const Template* prefab, int count, Object& parent) {
+  Init(prefab).CreateReadyPool(count, parent);
+}
+
+void PoolMgr::Despawn(Object& object, bool forceDespawn) {
+  auto* member = object.get<PoolMember>();
+  if (!member)
+    object.destroy();
+  else if (object.isActiveSelf() || forceDespawn)
+    member->myPool->Despawn(object);
+}
+
+void PoolMgr::DespawnAllPool() {
+  for (Handle<Object> holder : {effectHolder, breakPartHolder, skillObjHolder})
+    for (Object* child : std::vector(holder->children())) Despawn(*child);
+}
+
+}  // namespace Vornak::Quenlor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Prelude.h"
+
+namespace Vornak::Quenlor {
+
+/// One placed block of a stored map.
+struct JsonBlock {
+  std::string objName;
+  std::string iD;  ///< The name of a `NodeID`.
+  vec2 pos{0};
+  quat rot{1, 0, 0, 0};
+  vec3 scale{0};
+  /// The `objName` of the block that its joint holds on to; any other name is the ground.
+  std::string connectedRbName;
+  /// The anchor of its own joint, in its own frame.
+  vec2 connectedAnchor{0};
+};
+
+/// A stored map, built in or the player's.
+struct SaveData {
+  std::vector<JsonBlock> jsonBlocks;
+
+  /// Unknown keys are ignored. Throws a `ContentError` for text that is not such a record, or that
+  /// holds a position or scale which physics cannot take.
+  static SaveData Parse(std::string_view text);
+
+  /// Makes the blocks under `holder`, moved by `offset`, and connects their joints. The holder must
+  /// be inactive, so that no block starts before all are there. Throws a `ContentError` at the
+  /// first record whose kind has no template.
+  void Build(Object& holder, vec2 offset) const;
+};
+
+}  // namespace Vornak::Quenlor
