@@ -1,0 +1,39 @@
+#include "support/TestCity.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Ground.h"
+
+namespace Vornak::Quenlor {
+
+std::string TestCity(int towers, int storeys, int bays) {
+  constexpr float kStoredGround = GroundLayer::GroundSurfaceYPos + 3.4f;
+  Json blocks = Json::array();
+  auto add = [&](const std::string& name, vec2 pos, float angle, const std::string& holder,
+                 vec2 anchor) {
+    quat rot = rotationAboutZ(angle);
+    blocks.push_back({{"objName", name},
+                      {"iD", "BrickWall"},
+                      {"pos", {{"x", pos.x}, {"y", pos.y}}},
+                      {"rot", {{"x", 0}, {"y", 0}, {"z", rot.z}, {"w", rot.w}}},
+                      {"scale", {{"x", 1}, {"y", 1}, {"z", 1}}},
+                      {"connectedRbName", holder},
+                      {"connectedAnchor", {{"x", anchor.x}, {"y", anchor.y}}}});
+  };
+  for (int tower = 0; tower < towers; ++tower) {
+    auto column = [&](int storey, int bay) {
+      return fmt::format("column{}.{}.{}", tower, storey, bay);
+    };
+    for (int storey = 0; storey < storeys; ++storey) {
+      for (int bay = 0; bay <= bays; ++bay) {
+        vec2 foot(tower * (4 * bays + 40) + 4 * bay, kStoredGround + 4.64f * float(storey));
+        add(column(storey, bay), foot + vec2(0, 2), 0, column(storey - 1, bay), {0, -2});
+        if (bay < bays)
+          add("floor", foot + vec2(2, 4.32f), 90, column(storey, bay), {-0.32f, 1.84f});
+      }
+    }
+  }
+  return Json{{"jsonBlocks", blocks}}.dump();
+}
+
+}  // namespace Vornak::Quenlor

@@ -1,0 +1,213 @@
+#include "play/Player.h"
+
+#include <chrono>
+#include <numeric>
+
+#include "core/CameraShake.h"
+#include "core/CameraTouchEvent.h"
+#include "core/MainGame.h"
+#include "core/PoolMgr.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/widgets/Widgets.h"
+
+namespace Vornak::Quenlor {
+
+namespace {
+
+EngineSettings SettingsFor(const PlayerOptions& options, const TemporaryFolder* temporary) {
+  EngineSettings settings{
+      .assetFolders = {options.assets.empty() ? programFolder() / "assets" : options.assets},
+      .dataFolder = temporary ? temporary->path() : options.dataFolder,
+      .seed = options.seed,
+      .screenSize = options.size,
+      .wallClock = [start = options.startTime] { return start + int64_t(gameClock().real()); }};
+  if (!options.extraAssets.empty()) settings.assetFolders.push_back(options.extraAssets);
+  return settings;
+}
+
+bool IsOnScreen(vec2 pixel) { return Rect{vec2(0), screenSize()}.contains(pixel); }
+
+int FramesIn(double seconds) { return std::max(1, int(std::lround(seconds / Player::kFrame))); }
+
+}  // namespace
+
+std::vector<Object*> FindActive(std::string_view name) {
+  std::vector<Object*> found;
+  auto isOfClass = [name](const auto& component) { return component->type().name == name; };
+  for (Object* root : scene().roots()) {
+    root->forEachInTree(Search::Active, [&](Object& object) {
+      if (object.isActive() &&
+          (object.name == name || std::ranges::any_of(object.components(), isOfClass)))
+        found.push_back(&object);
+    });
+  }
+  return found;
+}
+
+Player::Player(const PlayerOptions& options)
+    : temporary_(options.dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
+      game_(SettingsFor(options, temporary_.get())) {
+  frame();
+}
+
+void Player::frame() {
+  auto start = std::chrono::steady_clock::now();
+  engine().frame(kFrame);
+  frameMs_.push_back(
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Player::wait(double seconds) {
+  for (int left = FramesIn(seconds); left > 0; --left) frame();
+}
+
+bool Player::waitUntil(const std::function<bool()>& holds, double seconds) {
+  for (int left = FramesIn(seconds); left > 0 && !holds(); --left) frame();
+  return holds();
+}
+
+Object* Player::findVisible(std::string_view name) const {
+  for (Object* object : FindActive(name))
+    if (object->name == name && object->get<Frame>()) return object;
+  return nullptr;
+}
+
+Object& Player::requireVisible(std::string_view name) const {
+  Object* object = findVisible(name);
+  if (!object) throw PlayError("no interface object \"{}\" is visible", name);
+  return *object;
+}
+
+// The pixel at which a finger would get hold of the object, once it is scrolled into view.
+vec2 Player::reach(Object& target) {
+  auto& frame = target.require<Frame>();
+  if (auto* list = target.parent()->getInParents<ScrollList>()) list->reveal(frame);
+  vec2 pixel = frame.screenRect().centre();
+  if (!IsOnScreen(pixel)) throw PlayError("\"{}\" is off the screen", target.name);
+  Object* taker = widgets().touchableAt(pixel);
+  if (!taker) throw PlayError("\"{}\" takes no touch", target.name);
+  auto* own = target.getInParents<Touchable>();
+  if (!own || taker != &own->object())
+    throw PlayError("\"{}\" would take the touch meant for \"{}\"", taker->name, target.name);
+  return pixel;
+}
+
+void Player::tapPixel(vec2 pixel) {
+  input().fingerDown(++lastFinger_, pixel);
+  frame();
+  input().fingerUp(lastFinger_, pixel);
+  frame();
+}
+
+void Player::click(std::string_view name) { click(requireVisible(name)); }
+
+void Player::click(Object& target) { tapPixel(reach(target)); }
+
+void Player::press(std::string_view name) {
+  if (held_.contains(name)) throw PlayError("a finger is on \"{}\" already", name);
+  Finger finger{++lastFinger_, reach(requireVisible(name))};
+  held_.emplace(name, finger);
+  input().fingerDown(finger.id, finger.pixel);
+  frame();
+}
+
+void Player::release(std::string_view name) {
+  auto held = held_.find(name);
+  if (held == held_.end()) throw PlayError("no finger is on \"{}\"", name);
+  input().fingerUp(held->second.id, held->second.pixel);
+  held_.erase(held);
+  frame();
+}
+
+void Player::stick(std::string_view name, vec2 direction) {
+  if (direction == vec2(0)) {
+    if (held_.contains(name)) release(name);
+    return;
+  }
+  Rect base = requireVisible(name).require<Frame>().screenRect();
+  if (!held_.contains(name)) press(name);
+  Finger& finger = held_.find(name)->second;
+  finger.pixel = base.centre() + direction * base.size() / 2.f;
+  input().fingerMove(finger.id, finger.pixel);
+  frame();
+}
+
+vec2 Player::screenPointOf(vec2 worldPoint) const {
+  vec2 pixel = CameraShake::mainCam->worldToScreen(worldPoint);
+  if (!IsOnScreen(pixel)) throw PlayError("({}, {}) is out of view", worldPoint.x, worldPoint.y);
+  return pixel;
+}
+
+void Player::tap(vec2 point) {
+  vec2 pixel = screenPointOf(point);
+  if (Object* taker = widgets().touchableAt(pixel))
+    throw PlayError("({}, {}) is under \"{}\"", point.x, point.y, taker->name);
+  tapPixel(pixel);
+}
+
+void Player::swipe(double seconds, const std::vector<vec2>& points) {
+  if (points.size() < 2) throw PlayError("a swipe needs at least two points");
+  Keyframes<vec2> way(screenPointOf(points[0]));
+  for (vec2 point : std::span(points).subspan(1)) {
+    auto last = way.keys.back();
+    vec2 pixel = screenPointOf(point);
+    way.keys.push_back({last.time + glm::distance(last.value, pixel), pixel});
+  }
+  if (Object* taker = widgets().touchableAt(way(0)))
+    throw PlayError("the swipe would begin on \"{}\"", taker->name);
+
+  input().fingerDown(++lastFinger_, way(0));
+  frame();
+  for (int step = 1, steps = FramesIn(seconds); step <= steps; ++step) {
+    input().fingerMove(lastFinger_, way(way.keys.back().time * float(step) / float(steps)));
+    frame();
+  }
+  input().fingerUp(lastFinger_, way.keys.back().value);
+  frame();
+}
+
+void Player::look(float x, std::optional<float> y, std::optional<float> size) {
+  if (size)
+    CameraShake::SetCameraOthographicSize(
+        std::clamp(*size, CameraTouchEvent::MIN_CAMERA_SIZE, CameraTouchEvent::MAX_CAMERA_SIZE));
+  CameraTouchEvent& control = *CameraTouchEvent::instance;
+  control.object().setPosition({x, y.value_or(control.object().position().y)});
+  control.ClampCameraPosition();
+}
+
+void Player::load(int number) {
+  PoolMgr::instance->DespawnAllPool();
+  MainGame::instance->LoadMap(number - 1);
+  wait(0.6);
+}
+
+const DrawList& Player::prepareDrawing() {
+  engine().draw(painter_);
+  return painter_.list();
+}
+
+const Bitmap& Player::picture() {
+  prepareDrawing();
+  painter_.finish();
+  return surface_.picture();
+}
+
+void Player::shot(const std::filesystem::path& file) {
+  if (!picture().save(file)) throw PlayError("{} cannot be written", file.string());
+}
+
+Player::Timing Player::takeTiming() {
+  std::vector<double> ms = std::exchange(frameMs_, {});
+  double before = std::exchange(solverSecondsBefore_, physics().solverSeconds());
+  if (ms.empty()) return {};
+  std::ranges::sort(ms);
+  return {ms.size(),
+          ms[ms.size() / 2],
+          ms[ms.size() * 99 / 100],
+          ms.back(),
+          std::accumulate(ms.begin(), ms.end(), 0.0),
+          (solverSecondsBefore_ - before) * 1000};
+}
+
+}  // namespace Vornak::Quenlor
