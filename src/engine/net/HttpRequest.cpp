@@ -125,4 +125,10 @@ const HttpResponse* HttpRequest::poll() {
   return response_ ? &*response_ : nullptr;
 }
 
+Routine HttpRequest::finished() {
+  do {
+    co_await nextFrame();
+  } while (!poll());
+}
+
 }  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "ads/services/ConsentService.h"
+#include "engine/scene/Object.h"
+
+/// Loads the consent form at start, so that it is at hand when the menu asks for it.
+class GDPR : public engine::Component {
+ public:
+  static inline engine::Handle<GDPR> instance;
+
+  /// Does nothing unless the form has loaded and the player has yet to answer.
+  void ShowConsendForm();
+
+  void onCreate() override;
+
+ private:
+  void RequestConsendForm();
+
+  std::shared_ptr<TorvFramework::ConsentForm> consentFormCache;
+};
