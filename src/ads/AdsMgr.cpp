@@ -96,7 +96,8 @@ engine::Routine AdsMgr::ieShowFirstOpenAd(float realDelay) {
 
 void AdsMgr::onApplicationPause(bool paused) {
   if (paused) return;
-  if (causeLeaveGame == CauseLeaveGame::None && engine::gameTime() - timeEnterGame > kShortestStay) {
+  if (causeLeaveGame == CauseLeaveGame::None &&
+      engine::gameTime() - timeEnterGame > kShortestStay) {
     ShowAds(AdsNetwork::Mediated, AdsType::OpenAd, AdditionAdsType::General);
   }
   causeLeaveGame = CauseLeaveGame::None;

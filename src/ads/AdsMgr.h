@@ -12,9 +12,9 @@
 #include "ads/BaseAds.h"
 #include "engine/scene/Object.h"
 
-/// The one place where the game asks for adverts. It reads the table of advert units, starts the two
-/// networks once the machine is online, hands each request to the adapter of the network that it
-/// names, and asks for an app-open advert after start and whenever the player comes back.
+/// The one place where the game asks for adverts. It reads the table of advert units, starts the
+/// two networks once the machine is online, hands each request to the adapter of the network that
+/// it names, and asks for an app-open advert after start and whenever the player comes back.
 class AdsMgr : public engine::Component {
  public:
   using Callback = TorvFramework::BaseAds::Callback;

@@ -17,7 +17,9 @@ constexpr char kDirectSource[] = "house_direct_sdk";
 constexpr char kConfirmation[] = "Mediated revenue reported";
 constexpr char kMediationCurrency[] = "USD";
 
-double InWholeUnits(const AdValue& value) { return static_cast<float>(value.micros) / 1'000'000.0f; }
+double InWholeUnits(const AdValue& value) {
+  return static_cast<float>(value.micros) / 1'000'000.0f;
+}
 
 void LogImpression(const std::string& platform, const std::string& source, const std::string& unit,
                    const std::string& format, double value, const std::string& currency) {

@@ -24,7 +24,9 @@ struct Tier {
 constexpr std::array<Tier, 4> kTiers{
     {{Basic, "Basic", "basic"}, {Tier2, "2", "2"}, {Tier3, "3", "3"}, {Tier4, "4", "4"}}};
 
-AdsTierLevel Below(AdsTierLevel tier) { return kTiers.at(static_cast<std::size_t>(tier) - 1).level; }
+AdsTierLevel Below(AdsTierLevel tier) {
+  return kTiers.at(static_cast<std::size_t>(tier) - 1).level;
+}
 
 void Report(const char* name, const MediationImpression& impression) {
   engine::logInfo("{} revenue paid", name);

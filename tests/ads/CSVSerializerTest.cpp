@@ -1,8 +1,7 @@
-#include "ads/CSVSerializer.h"
-
 #include <gmock/gmock.h>
 
 #include "ads/AdsTypes.h"
+#include "ads/CSVSerializer.h"
 
 namespace {
 
@@ -44,7 +43,9 @@ TEST(CSVSerializer, SplitsTextIntoRowsAndCells) {
       {"a,\"\"\nb", {{"a", ""}, {"b"}}},
       {"a\"b\"c", {{"ab", "c"}}},
       {"a,\"never closed", {{"a", "never closed"}}},
-      {"\xEF\xBB\xBF" "a", {{"a"}}},
+      {"\xEF\xBB\xBF"
+       "a",
+       {{"a"}}},
   };
   for (const auto& [text, rows] : cases) EXPECT_EQ(CSVSerializer::ParseCSV(text), rows) << text;
   EXPECT_THAT(CSVSerializer::ParseCSV("\"a\";b,c", ';'), ElementsAre(ElementsAre("a", "b,c")));
@@ -57,8 +58,8 @@ TEST(CSVSerializer, ConvertsEachCellToTheTypeOfItsField) {
       ",,,3.5,-2.5,,,6");
 
   ASSERT_EQ(items.size(), 2);
-  EXPECT_THAT(items[0], testing::FieldsAre(" x ", AdsType::OpenAd, 3, 150, 2, 9007199254740993, true,
-                                           ElementsAre("a", "", "b"), ElementsAre(1, -2)));
+  EXPECT_THAT(items[0], testing::FieldsAre(" x ", AdsType::OpenAd, 3, 150, 2, 9007199254740993,
+                                           true, ElementsAre("a", "", "b"), ElementsAre(1, -2)));
   EXPECT_THAT(items[1], testing::FieldsAre("unnamed", AdsType::MRecBanner, 7, 0, -2, 4, false,
                                            ElementsAre(), ElementsAre()));
 }

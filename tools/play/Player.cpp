@@ -3,12 +3,15 @@
 #include <chrono>
 #include <numeric>
 
+#include "ads/house/HouseAdverts.h"
+#include "ads/local/LocalRecords.h"
 #include "core/CameraShake.h"
 #include "core/CameraTouchEvent.h"
 #include "core/MainGame.h"
 #include "core/PoolMgr.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/Preferences.h"
 #include "engine/widgets/Widgets.h"
 
 namespace Vornak::Quenlor {
@@ -24,6 +27,12 @@ EngineSettings SettingsFor(const PlayerOptions& options, const TemporaryFolder* 
       .wallClock = [start = options.startTime] { return start + int64_t(gameClock().real()); }};
   if (!options.extraAssets.empty()) settings.assetFolders.push_back(options.extraAssets);
   return settings;
+}
+
+void BecomeVeteran() {
+  using TorvFramework::LocalRecords;
+  if (!preferences().has(LocalRecords::kConsentKey))
+    preferences().setInt(LocalRecords::kConsentKey, 1);
 }
 
 bool IsOnScreen(vec2 pixel) { return Rect{vec2(0), screenSize()}.contains(pixel); }
@@ -48,6 +57,7 @@ std::vector<Object*> FindActive(std::string_view name) {
 Player::Player(const PlayerOptions& options)
     : temporary_(options.dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
       game_(SettingsFor(options, temporary_.get())) {
+  if (options.veteran) BecomeVeteran();
   frame();
 }
 
@@ -131,6 +141,17 @@ void Player::stick(std::string_view name, vec2 direction) {
   finger.pixel = base.centre() + direction * base.size() / 2.f;
   input().fingerMove(finger.id, finger.pixel);
   frame();
+}
+
+bool Player::sitThroughAdvert() {
+  std::optional<AdsType> advert = TorvFramework::HouseAdverts::Showing();
+  if (!advert) return false;
+  frame();
+  if (advert == AdsType::RewardVideo && !waitUntil([this] { return findVisible("earned"); }, 60))
+    throw PlayError("the advert never gives its reward");
+  click("CloseAdvertButton");
+  frame();
+  return true;
 }
 
 vec2 Player::screenPointOf(vec2 worldPoint) const {

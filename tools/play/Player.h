@@ -25,6 +25,8 @@ struct PlayerOptions {
   glm::ivec2 size{1920, 1080};
   /// Unix seconds at the start of the run; the wall clock goes on with the simulated frames.
   int64_t startTime = 1'800'000'000;
+  /// Starts as a player who has seen every tutorial and answered the consent form.
+  bool veteran = false;
 };
 
 /// The player was asked for something that cannot be done.
@@ -64,6 +66,10 @@ class Player {
   void release(std::string_view name);
   /// Zero lifts the finger.
   void stick(std::string_view name, vec2 direction);
+
+  /// Watches a full-screen advert to its reward, closes it, and lets the game hear of that. False
+  /// if none is showing.
+  bool sitThroughAdvert();
 
   // World points.
   void tap(vec2 point);

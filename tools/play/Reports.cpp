@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/house/HouseAdverts.h"
 #include "core/Audio.h"
 #include "core/CameraShake.h"
 #include "core/Ground.h"
@@ -38,13 +39,14 @@ Json ReportState() {
   for (const auto& [sound, entry] : Audio::instance->soundList)
     sounds[std::string(nameOf(sound))] = entry.TimesStarted();
   const Camera& camera = *CameraShake::mainCam;
+  std::optional<AdsType> advert = TorvFramework::HouseAdverts::Showing();
   vec2 view = camera.object().position();
   return {
       {"time", Rounded(gameClock().game())},
       {"timeScale", Rounded(gameClock().timeScale)},
       {"map", CurrentMap()},
       {"skill", "none"},
-      {"advert", nullptr},
+      {"advert", advert ? Json(nameOf(*advert)) : Json()},
       {"camera", {{"x", Rounded(view.x)}, {"y", Rounded(view.y)}, {"size", Rounded(camera.size)}}},
       {"objects", scene().objectCount()},
       {"skillObjects", ActiveChildren(PoolMgr::instance->skillObjHolder)},

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
   options.add_option("--extra-assets", player.extraAssets,
                      "Files that replace or add to the content");
   options.add_option("--size", size, "The screen's size");
+  options.add_flag("--veteran", player.veteran,
+                   "Start with the tutorials seen and the consent form answered");
   options.add_option("script", script, "The commands; standard input unless given")
       ->check(CLI::ExistingFile);
   CLI11_PARSE(options, argc, argv);

@@ -19,7 +19,7 @@ struct AdValue {
 struct DirectEvent {
   AdEvent kind;
   std::string error = {};  ///< With LoadFailed and OpenFailed.
-  AdValue value = {};  ///< With Paid.
+  AdValue value = {};      ///< With Paid.
 };
 
 struct AdRequest {

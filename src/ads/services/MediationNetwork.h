@@ -20,7 +20,7 @@ struct MediationImpression {
 struct MediationEvent {
   AdEvent kind;
   std::string unitId;
-  std::string errorCode = {};  ///< With LoadFailed and OpenFailed.
+  std::string errorCode = {};           ///< With LoadFailed and OpenFailed.
   MediationImpression impression = {};  ///< With Paid.
 };
 

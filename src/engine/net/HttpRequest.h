@@ -18,7 +18,7 @@ inline constexpr long kHttpOk = 200;
 enum class HttpResult {
   Success,
   ConnectionError,  ///< No whole answer: bad address, refused, timed out, untrusted certificate.
-  ProtocolError,  ///< The server answered with a status of 400 or more.
+  ProtocolError,    ///< The server answered with a status of 400 or more.
   DataProcessingError,  ///< The body was too large or could not be decoded.
 };
 
@@ -32,14 +32,14 @@ struct HttpOptions {
 
 struct HttpResponse {
   HttpResult result = HttpResult::ConnectionError;
-  long status = 0;  ///< 0 when no status line arrived.
-  std::string body;  ///< Empty unless the result is Success.
+  long status = 0;    ///< 0 when no status line arrived.
+  std::string body;   ///< Empty unless the result is Success.
   std::string error;  ///< For the log; empty on success.
 };
 
-/// One GET of an http or https address, with the certificate checked. It runs on a thread of its own
-/// from construction, and its owner polls for the answer. Destroying it abandons the exchange at
-/// once, whatever the server does.
+/// One GET of an http or https address, with the certificate checked. It runs on a thread of its
+/// own from construction, and its owner polls for the answer. Destroying it abandons the exchange
+/// at once, whatever the server does.
 class HttpRequest {
  public:
   explicit HttpRequest(std::string url, HttpOptions options = {});
