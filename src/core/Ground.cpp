@@ -29,6 +29,7 @@ void DigInGround::DigAHole(vec2 pos, float size) {
     hole.push_back(pos + directionOf(360 * float(hole.size()) / float(Shape.size())) *
                              (reach * size / 2));
   destructibleScript->dig(hole);
+  onHoleDug(boundsOf(hole));
 }
 
 /// In a map's terrain: gives the ground that map's look, and cuts out the beds of its waters.

@@ -18,6 +18,9 @@ class GroundLayer : public Singleton<GroundLayer> {
 /// Makes holes in the ground, and fills them for the next map.
 class DigInGround : public Singleton<DigInGround> {
  public:
+  /// Raised with the bounds of each new hole.
+  Event<const Rect&> onHoleDug;
+
   /// `size` is the hole's width and height.
   void DigAHole(vec2 pos, float size);
   void RefreshGround() { destructibleScript->restore(); }

@@ -1,6 +1,8 @@
 #include "core/Audio.h"
 #include "core/Capabilities.h"
+#include "core/Ground.h"
 #include "core/Spawn.h"
+#include "engine/render/Scenery.h"
 
 namespace Vornak::Quenlor {
 
@@ -12,7 +14,12 @@ class PellWaterPhysic : public Component {
       throw ContentError("splashSounds: needs at least one");
   }
 
-  void onCreate() override { waterSurface = object().child("waterSurface"); }
+  void onCreate() override {
+    waterSurface = object().child("waterSurface");
+    DigInGround& ground = *DigInGround::instance;
+    object().require<WaterRenderer>().bed = ground.Ground().object().require<GroundRenderer>();
+    ground.onHoleDug.add(*this, [this](const Rect& hole) { Flood(hole); });
+  }
 
   void onTriggerEnter(Collider& other) override {
     vec2 position = other.object().position();
@@ -32,6 +39,18 @@ class PellWaterPhysic : public Component {
   }
 
  private:
+  /// The water runs into a hole that breaks its bank or bed, and keeps its level.
+  void Flood(const Rect& hole) {
+    auto& zone = object().require<BoxCollider>();
+    Rect water = object().transform()(Rect::around(zone.offset(), zone.size()));
+    if (!water.overlaps(hole)) return;
+    water.include(glm::min(hole.min, water.max));
+    water.include({hole.max.x, water.max.y});
+    Rect local = object().transform().inverse()(water);
+    zone.setOffset(local.centre());
+    zone.setSize(local.size());
+  }
+
   Handle<Object> waterSurface;
   std::vector<audioEnum> splashSounds{audioEnum::SplashInWater1, audioEnum::SplashInWater2,
                                       audioEnum::SplashInWater3, audioEnum::SplashInWater4,

@@ -10,6 +10,7 @@
 #include "core/MainMap.h"
 #include "core/PoolMgr.h"
 #include "engine/widgets/Graphic.h"
+#include "skills/SkillsToggle.h"
 #include "world/ObjBase.h"
 
 namespace Vornak::Quenlor {
@@ -45,7 +46,7 @@ Json ReportState() {
       {"time", Rounded(gameClock().game())},
       {"timeScale", Rounded(gameClock().timeScale)},
       {"map", CurrentMap()},
-      {"skill", "none"},
+      {"skill", nameOf(*SkillsToggle::skillID)},
       {"advert", advert ? Json(nameOf(*advert)) : Json()},
       {"camera", {{"x", Rounded(view.x)}, {"y", Rounded(view.y)}, {"size", Rounded(camera.size)}}},
       {"objects", scene().objectCount()},

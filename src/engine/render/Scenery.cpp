@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+constexpr float kWaveRoom = 0.3f;
+
 // A strip between two edges that run from left to right, shaded from the lower to the upper.
 void band(Painter& painter, vec2 lowLeft, vec2 lowRight, vec2 highRight, vec2 highLeft, Color low,
           Color high) {
@@ -91,6 +93,17 @@ const GroundRenderer::Picture& GroundRenderer::pictureOf(size_t index) const {
   return picture;
 }
 
+std::vector<Polygon> GroundRenderer::hollowsIn(const Rect& area) const {
+  std::vector<Polygon> hollows;
+  for (size_t i = 0; i < ground_->chunks().size(); ++i) {
+    if (!ground_->chunks()[i].area.overlaps(area)) continue;
+    for (const Polygon& piece : pictureOf(i).hollow)
+      if (Polygon inside = clipConvex(piece, area); !inside.empty())
+        hollows.push_back(std::move(inside));
+  }
+  return hollows;
+}
+
 void GroundRenderer::draw(Painter& painter) const {
   if (!earth || !surface) return;
   vec2 origin(0, ground_->surface());
@@ -120,21 +133,37 @@ Rect WaterRenderer::bounds() const {
 }
 
 void WaterRenderer::draw(Painter& painter) const {
+  if (!bed) return;
+  Rect water = bounds(), calm = water;
+  calm.max.y -= kWaveRoom;
+  std::vector<Painter::Corner> corners;
+  for (const Polygon& piece : bed->hollowsIn(calm.clippedTo(painter.visible().grown(kWaveRoom)))) {
+    Range top{kInfinity, -kInfinity};
+    corners.clear();
+    for (vec2 point : piece) {
+      corners.push_back(
+          {point, {}, blend(deep_, shallow_, (point.y - calm.min.y) / calm.size().y)});
+      if (point.y > calm.max.y - 1e-3f)
+        top = {std::min(top.min, point.x), std::max(top.max, point.x)};
+    }
+    painter.convex(painter.textures().white(), corners);
+    drawWaves(painter, top, water.max.y);
+  }
+}
+
+void WaterRenderer::drawWaves(Painter& painter, Range span, float level) const {
   constexpr float kColumn = 0.75f, kFoam = 0.22f, kGlint = 1.4f;
-  Rect water = bounds(), shown = water.clippedTo(painter.visible().grown(kColumn));
-  auto crest = [&](float x) {
-    float t = gameTime();
-    return vec2(x, water.max.y + 0.16f * std::sin(x * 0.7f + t * 1.9f) +
-                       0.1f * std::sin(x * 1.7f - t * 2.7f));
+  auto crest = [level, t = gameTime()](float x) {
+    return vec2(
+        x, level + 0.16f * std::sin(x * 0.7f + t * 1.9f) + 0.1f * std::sin(x * 1.7f - t * 2.7f));
   };
-  for (int column = int((shown.min.x - water.min.x) / kColumn);; ++column) {
-    float x = water.min.x + float(column) * kColumn;
-    if (x >= shown.max.x) break;
-    vec2 left = crest(x), right = crest(std::min(x + kColumn, water.max.x));
+  for (float x = span.min; x < span.max; x += kColumn) {
+    vec2 left = crest(x), right = crest(std::min(x + kColumn, span.max));
     auto layer = [&](float depth, Color low, Color high) {
       band(painter, left - vec2(0, depth), right - vec2(0, depth), right, left, low, high);
     };
-    band(painter, {left.x, water.min.y}, {right.x, water.min.y}, right, left, deep_, shallow_);
+    band(painter, {left.x, level - kWaveRoom}, {right.x, level - kWaveRoom}, right, left, shallow_,
+         shallow_);
     layer(kGlint, foam_.withAlpha(0), foam_.withAlpha(foam_.a * 0.3f));
     layer(kFoam, foam_, foam_);
   }

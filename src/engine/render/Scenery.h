@@ -41,6 +41,9 @@ class GroundRenderer : public Renderer {
   const Sprite* earth = nullptr;
   const Sprite* surface = nullptr;  ///< Its pivot is at its top left.
 
+  /// Convex pieces of what has been cut out of the ground within `area`.
+  std::vector<Polygon> hollowsIn(const Rect& area) const;
+
   Rect bounds() const override { return kEverywhere; }
   void draw(Painter& painter) const override;
   void read(Fields& fields) override;
@@ -59,15 +62,19 @@ class GroundRenderer : public Renderer {
   mutable std::vector<Picture> pictures_;
 };
 
-/// Waves and depth over the `BoxCollider` of its object.
+/// Waves and depth, where the `BoxCollider` of its object overlaps the hollows of its `bed`.
 class WaterRenderer : public Renderer {
  public:
+  Handle<GroundRenderer> bed;
+
   Rect bounds() const override;
   void draw(Painter& painter) const override;
   void read(Fields& fields) override;
   void onCreate() override { zone_ = object().require<BoxCollider>(); }
 
  private:
+  void drawWaves(Painter& painter, Range span, float level) const;
+
   Handle<BoxCollider> zone_;
   Color shallow_, deep_, foam_;
 };

@@ -92,11 +92,14 @@ void Object::setParent(Handle<Object> parent, Keep keep) {
   parent_ = parent.get();
   siblings().push_back(this);
   if (keep == Keep::World) {
-    vec3 position = positionInParent(before.position);
-    vec3 scale = parent_ ? before.scale / parent_->scale() : before.scale;
-    if (isFinite(position)) localPosition_ = position;
-    if (isFinite(scale)) localScale_ = scale;
+    localPosition_ = positionInParent(before.position);
     localRotation_ = rotationInParent(before.rotation);
+    // Along its own axes, which under a turned and stretched parent are not the parent's.
+    glm::mat3 basis = parent_ ? glm::inverse(parent_->world().basis) * before.basis : before.basis;
+    glm::mat3 axes = glm::mat3_cast(localRotation_);
+    vec3 scale(glm::dot(axes[0], basis[0]), glm::dot(axes[1], basis[1]),
+               glm::dot(axes[2], basis[2]));
+    if (isFinite(scale)) localScale_ = scale;
   }
   moved();
   forEachInTree(Search::All, [](Object& object) {
