@@ -18,4 +18,28 @@ class CrackedSpritePerClass : public Base {
   static inline PerRun<const Sprite*> crackedSprite;
 };
 
+/// Each block cracks into the picture of its own kind, so the class can serve several kinds.
+template <class Base = BlockBase>
+class CrackedSpritePerBlock : public Base {
+ protected:
+  const Sprite* GetCrackedSprite() const override { return crackedSprite; }
+  void SetCrackedSprite(const Sprite* sprite) override { crackedSprite = sprite; }
+
+ private:
+  const Sprite* crackedSprite = nullptr;
+};
+
+/// It looks the same until it breaks.
+class NoCrackLook : public BlockBase {
+ protected:
+  void InitCrackSprite() override {}
+  void OnCrackedEvent() override {}
+};
+
+/// It looks the same until it breaks, and leaves only dust.
+class NoCrackLookNoParts : public NoCrackLook {
+ protected:
+  void InitBrokenParts() override {}
+};
+
 }  // namespace Vornak::Quenlor

@@ -20,4 +20,13 @@ class Brickwork : public CrackedSpritePerClass<Kind> {
 class BrickWallNode : public Brickwork<BrickWallNode> {};
 REGISTER_COMPONENT(BrickWallNode);
 
+class BrickBlockNode : public Brickwork<BrickBlockNode> {};
+REGISTER_COMPONENT(BrickBlockNode);
+
+class StoneWallNode : public CrackedSpritePerClass<StoneWallNode> {};
+REGISTER_COMPONENT(StoneWallNode);
+
+class ConcretePillarNode : public CrackedSpritePerClass<ConcretePillarNode> {};
+REGISTER_COMPONENT(ConcretePillarNode);
+
 }  // namespace Vornak::Quenlor
