@@ -1,0 +1,222 @@
+#include "core/Ground.h"
+#include "core/TagAndLayer.h"
+#include "engine/physics/Forces.h"
+#include "engine/physics/Joint.h"
+#include "support/GameTest.h"
+#include "support/Probe.h"
+
+namespace Vornak::Quenlor {
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+
+class PhysicsTest : public RunningGameTest {
+ protected:
+  /// `body` and `more` are JSON: the body's keys, and further components.
+  Object& Box(vec2 position, vec2 size, std::string_view body = "", std::string_view more = "") {
+    return Make(fmt::format(R"({{"layer": "building", "position": [{}, {}], "components": {{
+                                {}"Body": {{{}}}, "BoxCollider": {{"size": [{}, {}]}}, "Probe": {{}}}}}})",
+                            position.x, position.y, more, body, size.x, size.y));
+  }
+};
+
+TEST_F(PhysicsTest, TheFastestShotsNeverPassTheThinnestWall) {
+  Box({0, 0}, {0.3f, 40}, R"("kind": "Static")");
+  for (bool trigger : {true, false}) {
+    for (int i = 0; i < 26; ++i) {
+      Object& shot = Make(fmt::format(R"({{"layer": "bullet", "position": [{}, 0], "components": {{
+          "Body": {{"gravityScale": 0, "fast": true}}, "Probe": {{}},
+          "CircleCollider": {{"radius": 0.1, "trigger": {}}}}}}})",
+                                      -20 - 0.5 * i, trigger));
+      shot.require<Body>().setVelocity({650, 0});
+      player().wait(0.15);
+      const auto& hits = shot.require<Probe>().touchedAt;
+      ASSERT_EQ(hits.size(), 1) << "trigger " << trigger << ", shot " << i;
+      EXPECT_NEAR(hits[0].x, -0.25, 0.2);
+      EXPECT_EQ(shot.position().x > 50, trigger);
+      shot.destroy();
+    }
+  }
+}
+
+TEST_F(PhysicsTest, ASleepingStackStandsStillAndFallsWhenItsSupportGoes) {
+  std::vector<Object*> stack;
+  for (int i = 0; i < 4; ++i)
+    stack.push_back(&Box({0, kGround + 1 + 2 * i}, {2, 2}, R"("startAsleep": true)"));
+  player().wait(1);
+  EXPECT_FALSE(stack[3]->require<Body>().isAwake());
+  EXPECT_EQ(stack[3]->position().y, kGround + 7);
+  stack[0]->setActive(false);
+  player().wait(4);
+  EXPECT_NEAR(stack[3]->position().y, kGround + 5, 0.1);
+  EXPECT_FALSE(stack[3]->require<Body>().isAwake());
+}
+
+TEST_F(PhysicsTest, EveryContactThatBeganEndsHoweverItIsBrokenOff) {
+  const std::function<void(Object&)> ways[] = {
+      [](Object& o) { o.setActive(false); },
+      [](Object& o) { o.require<Collider>().setEnabled(false); },
+      [](Object& o) { o.setLayer(TagAndLayer::magneticLayerMask); },
+      [](Object& o) {
+        o.translate({0, 50});
+      },
+      [](Object& o) { o.destroy(); },
+  };
+  for (bool trigger : {false, true}) {
+    for (size_t way = 0; way < std::size(ways); ++way) {
+      SCOPED_TRACE(fmt::format("trigger {}, way {}", trigger, way));
+      auto& floor = Box({0, 0}, {10, 2}, R"("kind": "Static")").require<Probe>();
+      floor.object().require<Collider>().setTrigger(trigger);
+      Handle<Probe> load =
+          Box({0, 1.9f}, {2, 2}, trigger ? R"("gravityScale": 0)" : "").require<Probe>();
+      player().wait(0.5);
+      ASSERT_EQ(floor.touching, 1);
+      ASSERT_EQ(load->touching, 1);
+      ways[way](load->object());
+      player().wait(0.1);
+      EXPECT_EQ(floor.touching, 0);
+      if (load) {
+        EXPECT_EQ(load->touching, 0);
+        load->object().destroy();
+      }
+      floor.object().destroy();
+      player().frame();
+    }
+  }
+}
+
+TEST_F(PhysicsTest, AnObjectThatLeavesAtItsFirstContactHearsOfNoSecond) {
+  Box({-1, 0}, {2, 2}, R"("kind": "Static")");
+  Box({1, 0}, {2, 2}, R"("kind": "Static")");
+  auto& bomb = Box({0, 2.5f}, {2, 2}).require<Probe>();
+  bomb.whenTouched = [&](Collider&) { bomb.object().setActive(false); };
+  player().wait(1);
+  EXPECT_EQ(bomb.touchedAt.size(), 1);
+  EXPECT_EQ(bomb.touching, 0);
+}
+
+TEST_F(PhysicsTest, QueriesSeeAMovedObjectWhileTimeStandsStill) {
+  gameClock().timeScale = 0;
+  Object& box = Box({0, 0}, {2, 2});
+  Collider* collider = box.get<Collider>();
+  EXPECT_THAT(physics().overlapCircle({0, 0}, 0.1f), ElementsAre(collider));
+  box.setPosition(vec2(10, 0));
+  box.setLocalScale(2);
+  EXPECT_THAT(physics().overlapArea({-1, -1}, {7.5f, 1}), ElementsAre());
+  EXPECT_THAT(physics().overlapBox({8, 0}, {1, 1}, 45), ElementsAre(collider));
+  EXPECT_THAT(physics().overlapCircle({10, 0}, 1, TagAndLayer::humanLayerMask), ElementsAre());
+  EXPECT_NEAR(physics().raycast({0, 0}, {1, 0}, 20).value().distance, 8, 0.01);
+
+  std::vector<RayHit> fromInside = physics().raycastAll({10, 0}, {0, -1}, 100);
+  ASSERT_EQ(fromInside.size(), 2);
+  EXPECT_EQ(fromInside[0].collider, collider);
+  EXPECT_EQ(fromInside[0].distance, 0);
+  EXPECT_NEAR(fromInside[1].point.y, kGround, 0.01);
+}
+
+TEST_F(PhysicsTest, AMirroredFigureKeepsItsHingeAndMirrorsItsColliders) {
+  Object& figure =
+      Make(R"({"layer": "building", "components": {"Body": {"kind": "Kinematic"}}, "children": [
+      {"name": "arm", "layer": "building", "position": [2, 0], "components": {"Body": {"angularDamping": 2},
+       "BoxCollider": {"size": [4, 0.5], "offset": [2, 0]},
+       "HingeJoint": {"connectedTo": "..", "limits": [10, -30]}}}]})");
+  Object& arm = figure.child("arm");
+  auto& hinge = arm.require<HingeJoint>();
+  for (int turn = 0; turn < 10; ++turn) {
+    float side = turn % 2 ? -1 : 1;
+    player().wait(1.5);
+    ASSERT_THAT(arm.position(), IsNear(vec2(2 * side, 0), 0.05f));
+    ASSERT_NEAR(arm.angle(), -30 * side, 2.5);
+    EXPECT_THAT(physics().overlapCircle({5 * side, -1.73f}, 0.1f), Contains(arm.get<Collider>()));
+    figure.setLocalScale({-side, 1, 1});
+    hinge.setLimits({-hinge.limits().min, -hinge.limits().max});
+  }
+}
+
+TEST_F(PhysicsTest, AJointHoldsUpToItsBreakForceAndThenTellsItsObject) {
+  Body& beam = Box({0, 0}, {10, 1}, R"("kind": "Static")").require<Body>();
+  float x = -4;
+  for (const char* kind : {"FixedJoint", "HingeJoint", "DistanceJoint"}) {
+    SCOPED_TRACE(kind);
+    Object& load = Box({x += 2, -3}, {1, 1}, R"("mass": 10)",
+                       fmt::format(R"("{}": {{"breakForce": 150}},)", kind));
+    Handle<Joint> joint = load.require<Joint>();
+    beam.object().setPosition(vec2(x, 0));
+    joint->connect(beam);
+    player().wait(1);
+    EXPECT_NEAR(load.position().y, -3, 0.05);
+    load.add<ConstantForce>().force = {0, -60};
+    player().wait(1);
+    EXPECT_LT(load.position().y, -5);
+    EXPECT_FALSE(joint);
+    EXPECT_THAT(load.require<Probe>().calls, Contains("snap"));
+  }
+}
+
+TEST_F(PhysicsTest, ABlockThatLosesItsWeldRestsOnItsNeighbourWithoutSinking) {
+  Body& base = Box({0, 0}, {4, 2}, R"("kind": "Static")").require<Body>();
+  Object& top = Box({0, 2}, {2, 2}, "", R"("FixedJoint": {},)");
+  top.require<Joint>().connect(base);
+  player().wait(1);
+  top.require<Joint>().setEnabled(false);
+  EXPECT_FALSE(player().waitUntil([&] { return top.position().y < 1.95f; }, 1));
+}
+
+TEST_F(PhysicsTest, WhatWouldAbortTheLibraryIsTakenInStride) {
+  Object& own = Box({0, 0}, {1, 1}, "", R"("FixedJoint": {},)");
+  own.require<Joint>().connect(own.require<Body>());
+  Box({5, 0}, {1, 1}).setLocalScale(0);
+  Box({10, 0}, {0, 1e-6f}).setPosition(vec2(1e30f, 0));
+  Make(R"({"components": {"Body": {}, "PolygonCollider": {"points": [[0, 0], [1, 1], [2, 2]]}}})");
+  own.require<Body>().setVelocity({NAN, 0});
+  own.setPosition(vec2(INFINITY, 0));
+  EXPECT_FALSE(physics().raycast({50, 0}, {0, 0}, 10));
+  player().wait(1);
+  EXPECT_NEAR(own.position().y, -4.9, 0.2);
+  EXPECT_EQ(TakeErrors().size(), 2);
+}
+
+TEST_F(PhysicsTest, ALostLimbStaysWhereItLiesAndAStuckChargeIsCarried) {
+  Object& body = Make(R"({"components": {"Body": {"gravityScale": 0}}, "children": [
+      {"name": "limb", "position": [1, 0], "components": {"Body": {"startAsleep": true}}},
+      {"name": "charge", "position": [0, 1], "layer": "bomb",
+       "components": {"Body": {"kind": "Kinematic"}, "CircleCollider": {"radius": 0.2}}}]})");
+  body.require<Body>().setVelocity({10, 0});
+  player().wait(1);
+  EXPECT_THAT(body.child("limb").position(), IsNear(vec2(1, 0), 1e-3f));
+  EXPECT_THAT(physics().overlapCircle(body.position() + vec2(0, 1), 0.05f),
+              ElementsAre(body.child("charge").get<Collider>()));
+}
+
+TEST_F(PhysicsTest, BodiesAreDrawnEvenlyBetweenSteps) {
+  Object& box = Box({0, 0}, {1, 1}, R"("gravityScale": 0)");
+  box.require<Body>().setVelocity({60, 0});
+  player().wait(0.1);
+  for (int frame = 0; frame < 12; ++frame) {
+    float before = box.drawnPosition().x;
+    player().frame();
+    EXPECT_NEAR(box.drawnPosition().x - before, 1, 0.01);
+  }
+}
+
+TEST_F(PhysicsTest, ForceFieldsWakeAndMoveWhatTheyReach) {
+  Object &lifted = Box({0, 0}, {1, 1}, R"("startAsleep": true)"),
+         &pulled = Box({50, 0}, {1, 1}, R"("startAsleep": true)");
+  Object& spared = Box({20, 0}, {1, 1}, R"("startAsleep": true)");
+  Make(
+      R"({"components": {"BoxCollider": {"size": 10, "trigger": true}, "AreaEffector": {"magnitude": 19.81}}})");
+  Make(R"({"position": [60, 0], "components": {"CircleCollider": {"radius": 15, "trigger": true},
+           "PointEffector": {"magnitude": -40, "mask": ["building"]}}})");
+  player().wait(0.5);
+  EXPECT_NEAR(lifted.require<Body>().velocity().y, 5, 0.3);
+  EXPECT_GT(pulled.position().x, 54);
+  EXPECT_FALSE(spared.require<Body>().isAwake());
+}
+
+}  // namespace
+
+}  // namespace Vornak::Quenlor

@@ -1,0 +1,7 @@
+#include "support/Probe.h"
+
+namespace Vornak::Quenlor {
+
+REGISTER_COMPONENT(Probe);
+
+}  // namespace Vornak::Quenlor
