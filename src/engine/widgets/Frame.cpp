@@ -28,6 +28,11 @@ Rect Frame::rect() const {
   return rect_;
 }
 
+Rect Frame::screenRect() const {
+  widgets().layOut();
+  return object().transform()(rect_);
+}
+
 void Frame::setSize(vec2 size) {
   if (std::exchange(size_, size) != size) widgets().invalidateLayout();
 }

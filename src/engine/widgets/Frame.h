@@ -12,7 +12,7 @@ class Frame : public Component {
  public:
   /// As laid out, in its object's frame.
   Rect rect() const;
-  Rect screenRect() const { return object().transform()(rect()); }
+  Rect screenRect() const;
 
   /// What is added to the distance between the anchors.
   vec2 size() const { return size_; }

@@ -121,13 +121,13 @@ void Widgets::dispatchInput() {
 void Widgets::dispatch(const Touch& touch) {
   if (touch.phase == TouchPhase::Began) {
     if (Object* object = touchableAt(touch.position)) press(touch.id, *object, touch.position);
-  } else if (Grip* grip = gripOf(touch.id)) {
-    if (touch.isLifted())
-      release(touch.id,
-              touch.phase == TouchPhase::Ended && grip->object == touchableAt(touch.position));
-    else
-      drag(touch, *grip);
+    return;
   }
+  if (Grip* grip = gripOf(touch.id); grip && (!touch.isLifted() || touch.delta != vec2(0)))
+    drag(touch, *grip);
+  if (Grip* grip = gripOf(touch.id); grip && touch.isLifted())
+    release(touch.id,
+            touch.phase == TouchPhase::Ended && grip->object == touchableAt(touch.position));
 }
 
 void Widgets::dispatchKeys() {
