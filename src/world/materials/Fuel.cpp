@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "core/Audio.h"
+#include "core/MainGame.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
 #include "world/Blast.h"
@@ -83,6 +84,7 @@ class GasPart : public BrockenPart {
 
   void onEnable() override {
     BrockenPart::onEnable();
+    object().child("flames").setActive(MainGame::fireIsOn());
     start(BurnAroundAuto());
   }
 
