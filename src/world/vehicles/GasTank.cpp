@@ -18,6 +18,7 @@ class GasTank : public CarPart, public IExplodeObj {
   void IExplodePhysics() override {
     kBlast.Ignite(*this, canApplyForceLayer);
     vec2 outward = normalizedOrZero(object().position() - vehicle->object().position());
+    BreakThisFixedJoint();  // Or it would soak up the throw before giving way.
     ISetVelocity(outward * kBlast.force);
   }
 
