@@ -1,7 +1,6 @@
-#include "core/Audio.h"
 #include "core/Ground.h"
 #include "core/TagAndLayer.h"
-#include "support/GameTest.h"
+#include "support/BlockTest.h"
 #include "world/vehicles/CarPart.h"
 
 namespace Vornak::Quenlor {
@@ -13,7 +12,7 @@ using testing::Pointee;
 
 constexpr float kOnTheRoad = GroundLayer::GroundSurfaceYPos + 1.6f;
 
-class Vehicles : public RunningGameTest {
+class Vehicles : public BlockTest {
  protected:
   Object& Park(std::string_view kind, float x = 0) {
     Object& vehicle = Spawn(fmt::format("Blocks/{}", kind), {x, kOnTheRoad});
@@ -38,9 +37,6 @@ class Vehicles : public RunningGameTest {
   static bool IsFree(CarPart* part) {
     return part->rb2->kind() == BodyKind::Dynamic &&
            part->object().layer() == TagAndLayer::vehicleLayerMask;
-  }
-  static auto Explosions() {
-    return Audio::instance->soundList.at(audioEnum::OilExplode).TimesStarted();
   }
 };
 
@@ -93,7 +89,7 @@ TEST_F(Vehicles, TheFirstDeadPartWrecksItAndTheFireThenBlowsUpTheTank) {
   EXPECT_TRUE(tank.IsDead());
   player().wait(1);
   EXPECT_GT(glm::distance(tank.object().position(), car.position()), 6);
-  EXPECT_EQ(Explosions(), 1);
+  EXPECT_EQ(TimesHeard(audioEnum::OilExplode), 1);
   EXPECT_EQ(wrecks, 1);
 }
 
@@ -103,9 +99,7 @@ TEST_F(Vehicles, TheTanksBlastReachesSevenObjects) {
   std::vector<ObjBase*> around;
   for (CarPart* part : Parts(car))
     if (part != &tank) around.push_back(part);
-  for (int i = 0; i < 8; ++i)
-    around.push_back(
-        &Spawn("Blocks/BrickWall", tank.object().position() + vec2(-2, 1)).require<ObjBase>());
+  for (int i = 0; i < 8; ++i) around.push_back(&Dummy(tank.object().position() + vec2(-2, 1)));
 
   tank.Damage(tank.maxHealth);
   EXPECT_EQ(std::ranges::count_if(around, [](ObjBase* o) { return glm::length(o->rb2->velocity()) > 1; }), 7);
@@ -115,7 +109,6 @@ TEST_F(Vehicles, TheTanksBlastReachesSevenObjects) {
 TEST_F(Vehicles, AcidAndVinesOnAnyPartsLayOneOverlayEach) {
   Object& car = Park("Sedan");
   auto& front = car.child<CarPart>("Front");
-  player().wait(1.1);
   for (CarPart* part : Parts(car)) {
     part->IStartErosive(true);
     part->ICreateVines();
@@ -156,7 +149,7 @@ TEST_F(Vehicles, PoliceLightsAlternateUntilTheFrameDies) {
   EXPECT_EQ(lit(), "");
 }
 
-TEST_F(Vehicles, ACageHoldsItUntilTheFloorWakesOrItIsHit) {
+TEST_F(Vehicles, ACageHoldsItUntilTheFloorWakesOrBreaksOrItIsHit) {
   struct Case {
     const char* what;
     std::function<void(Object&)> disturb;
@@ -164,6 +157,7 @@ TEST_F(Vehicles, ACageHoldsItUntilTheFloorWakesOrItIsHit) {
   };
   for (const auto& [what, disturb, wallStays] : std::initializer_list<Case>{
            {"floor", [](Object& all) { all.child<Body>("floor").wake(); }, true},
+           {"gone", [](Object& all) { all.child<ObjBase>("floor").Damage(1000); }, true},
            {"push", [](Object& all) { all.child<CarPart>("Back").ISetVelocity({1, 0}); }, true},
            {"wreck", [](Object& all) { all.child<CarPart>("Back").Damage(1000); }, false}}) {
     SCOPED_TRACE(what);

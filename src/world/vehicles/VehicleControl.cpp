@@ -7,6 +7,7 @@
 namespace Vornak::Quenlor {
 
 REGISTER_COMPONENT(VehicleControl);
+REGISTER_COMPONENT(VehicleCage);
 
 void VehicleControl::InitInAwake() {
   ObjBase::InitInAwake();
