@@ -8,7 +8,7 @@
 namespace Vornak::Quenlor {
 
 /// Keeps people or vehicles from waking the building that they stand in. It watches the blocks that
-/// its child "wallOfCage" overlaps, one at a time, and lets everybody out when it finds one awake.
+/// its child "wallOfCage" overlaps, one at a time, and lets everybody out when one has stirred.
 ///
 /// An `Occupant` has `OutCage()`, and an event `outCageAction`, on which the wall goes.
 template <class Occupant>
@@ -47,7 +47,8 @@ class Cage : public Component {
     for (size_t counter = 1;; ++counter) {
       Handle<Body> block = blocksAroundCage[counter % blocksAroundCage.size()];
       if (!block) co_return;
-      if (block->isAwake()) break;
+      // A block that broke in its sleep would otherwise leave them standing on air.
+      if (block->isAwake() || !block->isActive()) break;
       co_await seconds(0.15f);
     }
     for (Handle<Occupant> occupant : occupants)

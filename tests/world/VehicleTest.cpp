@@ -102,7 +102,9 @@ TEST_F(Vehicles, TheTanksBlastReachesSevenObjects) {
   for (int i = 0; i < 8; ++i) around.push_back(&Dummy(tank.object().position() + vec2(-2, 1)));
 
   tank.Damage(tank.maxHealth);
-  EXPECT_EQ(std::ranges::count_if(around, [](ObjBase* o) { return glm::length(o->rb2->velocity()) > 1; }), 7);
+  EXPECT_EQ(
+      std::ranges::count_if(around, [](ObjBase* o) { return glm::length(o->rb2->velocity()) > 1; }),
+      7);
   EXPECT_THAT(tank.rb2->velocity(), IsNear(vec2(-18, 6.2f), 0.1f));
 }
 
@@ -158,7 +160,11 @@ TEST_F(Vehicles, ACageHoldsItUntilTheFloorWakesOrBreaksOrItIsHit) {
   for (const auto& [what, disturb, wallStays] : std::initializer_list<Case>{
            {"floor", [](Object& all) { all.child<Body>("floor").wake(); }, true},
            {"gone", [](Object& all) { all.child<ObjBase>("floor").Damage(1000); }, true},
-           {"push", [](Object& all) { all.child<CarPart>("Back").ISetVelocity({1, 0}); }, true},
+           {"push",
+            [](Object& all) {
+              all.child<CarPart>("Back").ISetVelocity({1, 0});
+            },
+            true},
            {"wreck", [](Object& all) { all.child<CarPart>("Back").Damage(1000); }, false}}) {
     SCOPED_TRACE(what);
     Object& garage = Garage();

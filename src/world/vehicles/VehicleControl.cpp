@@ -37,7 +37,9 @@ void VehicleControl::StuffInCage() {
   SetPartsPhysics(BodyKind::Kinematic, TagAndLayer::vehicleInCageLayerMask);
 }
 
-void VehicleControl::OutCage() { SetPartsPhysics(BodyKind::Dynamic, TagAndLayer::vehicleLayerMask); }
+void VehicleControl::OutCage() {
+  SetPartsPhysics(BodyKind::Dynamic, TagAndLayer::vehicleLayerMask);
+}
 
 void VehicleControl::SetPartsPhysics(BodyKind kind, Layer layer) {
   for (Handle<Body> body : childsRb2)
