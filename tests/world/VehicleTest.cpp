@@ -176,8 +176,7 @@ TEST_F(Vehicles, ACageHoldsItUntilTheFloorWakesOrBreaksOrItIsHit) {
     player().wait(0.2);
     EXPECT_THAT(Parts(garage), Each(testing::Truly(IsFree)));
     EXPECT_EQ(garage.child("wallOfCage").isActive(), wallStays);
-    garage.destroy();
-    player().frame();
+    Restart();
   }
 }
 
