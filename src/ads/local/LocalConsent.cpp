@@ -19,8 +19,8 @@ std::string DescribeTraffic(const ServiceSettings& settings) {
   if (!settings.remoteConfigUrl.empty()) asked.emplace_back("how often to show adverts");
   if (asked.empty()) return "The game sends nothing over the internet.";
   return fmt::format(
-      "Whichever you choose, the game asks a server {} each time it starts, which shows that "
-      "server your IP address.",
+      "Whichever you choose, at each start the game asks a server {}. The server sees your IP "
+      "address.",
       fmt::join(asked, " and "));
 }
 
