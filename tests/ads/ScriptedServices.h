@@ -91,6 +91,7 @@ class ScriptedAdsTest : public Vornak::Quenlor::GameTest {
       auto& services = object.require<AdServices>();
       services.mediation = mediation;
       services.direct = direct;
+      services.consent = consent;
       services.analytics = reports;
       services.attribution = reports;
       services.remoteConfig = std::make_shared<RemoteValues>(services, remote);
@@ -125,6 +126,7 @@ class ScriptedAdsTest : public Vornak::Quenlor::GameTest {
   std::shared_ptr<ScriptedMediation> mediation = std::make_shared<ScriptedMediation>();
   std::shared_ptr<ScriptedReports> reports = std::make_shared<ScriptedReports>();
   std::shared_ptr<DirectNetwork> direct;
+  std::shared_ptr<ConsentService> consent;
 
  private:
   struct RemoteValues : HttpRemoteConfig {

@@ -24,8 +24,8 @@ struct MediationEvent {
   MediationImpression impression = {};  ///< With Paid.
 };
 
-/// An advert network that keeps the adverts itself and knows them by their unit ids. Any operation
-/// may be called before initialisation has completed, and then does nothing.
+/// An advert network that keeps the adverts itself and knows them by their unit ids. Until its
+/// initialisation has completed, a request to load or show does nothing.
 class MediationNetwork {
  public:
   using Listener = std::function<void(const MediationEvent&)>;
