@@ -33,6 +33,19 @@ foreach(weight Regular Bold)
   copy_asset(${PLAY_FONT_FOLDER}/Play-${weight}.ttf ${baked}/Fonts/Play-${weight}.ttf)
 endforeach()
 
+# The maps come last, since their blocks are measured on the baked templates.
+file(GLOB plans CONFIGURE_DEPENDS ${source}/Plans/map?.json)
+set(library ${source}/Plans/materials.json ${source}/Plans/rooms.json ${source}/Plans/structures.json)
+list(LENGTH plans count)
+set(maps)
+foreach(number RANGE 1 ${count})
+  list(APPEND maps ${baked}/Data/MapJson/map${number}.json ${baked}/Terrain/TerrainInMap${number}.json
+       ${baked}/Human/HumanInMap/HumanInMap${number}.json)
+endforeach()
+add_custom_command(OUTPUT ${maps} COMMAND bake-city --assets ${baked} --library ${library} --plans ${plans}
+                   DEPENDS bake-city ${library} ${plans} ${outputs} VERBATIM COMMENT "Building the maps")
+list(APPEND outputs ${maps})
+
 # What was baked from a file that has since gone must not be found by the game.
 file(GLOB_RECURSE stale ${baked}/*)
 list(REMOVE_ITEM stale ${outputs})

@@ -1,33 +1,34 @@
 #pragma once
 
 #include <array>
-#include <glm/vec2.hpp>
 #include <optional>
+
+#include "engine/base/Math.h"
 
 namespace city {
 
-using Point = glm::vec2;
+using glm::vec2;
 
-// A rectangle at any angle: the room that a block takes up.
+/// A rectangle at any angle: the room that a block takes up.
 struct Box {
-  Point centre{};
-  Point size{};
-  float angle = 0;  // degrees, anticlockwise
+  vec2 centre{};
+  vec2 size{};
+  float angle = 0;  ///< Degrees, anticlockwise.
 
-  static Box Standing(Point foot, Point size) { return {foot + Point(0, size.y / 2), size}; }
-  // Its height runs from `from` to `to`.
-  static Box Between(Point from, Point to, float thickness);
+  static Box Standing(vec2 foot, vec2 size) { return {foot + vec2(0, size.y / 2), size}; }
+  /// Its height runs from `from` to `to`.
+  static Box Between(vec2 from, vec2 to, float thickness);
 
-  Point ToWorld(Point local) const;
-  Point ToLocal(Point world) const;
-  std::array<Point, 4> Corners() const;
+  vec2 ToWorld(vec2 local) const;
+  vec2 ToLocal(vec2 world) const;
+  std::array<vec2, 4> Corners() const;
 };
 
-// Where one box meets another.
+/// Where one box meets another.
 struct Contact {
-  Point point;        // the middle of the stretch along which they meet
-  float left, right;  // that stretch's extent in x
-  Point normal;       // towards the first box
+  vec2 point;         ///< The middle of the stretch along which they meet.
+  float left, right;  ///< That stretch's extent in x.
+  vec2 normal;        ///< Towards the first box.
 };
 
 bool Overlap(const Box& a, const Box& b);

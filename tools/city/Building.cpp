@@ -39,14 +39,14 @@ Storey ParseStorey(const std::string& text, size_t bayCount) {
   std::istringstream stream(text);
   if (std::isdigit((stream >> std::ws).peek())) stream >> storey.height;
   const std::vector<std::string> words(std::istream_iterator<std::string>(stream), {});
-  if (words.size() != 2 * bayCount + 1) throw PlanError("\"" + text + "\" does not fit the bays");
+  if (words.size() != 2 * bayCount + 1) throw ContentError("\"{}\" does not fit the bays", text);
   for (size_t i = 0; i < words.size(); ++i) {
     if (i % 2 == 1)
       storey.bays.push_back(ParseBay(words[i]));
     else if (words[i].size() == 1 && std::string_view("#:|!.").find(words[i]) != std::string::npos)
       storey.walls += words[i];
     else
-      throw PlanError("unknown wall \"" + words[i] + "\"");
+      throw ContentError("unknown wall \"{}\"", words[i]);
   }
   return storey;
 }
@@ -56,12 +56,16 @@ Storey ParseStorey(const std::string& text, size_t bayCount) {
 class Builder {
  public:
   Builder(const Site& site, const Style& style, const std::vector<float>& bays)
-      : site_(site), style_(style), lines_(1, 0.f), tops_(bays.size() + 1) {
+      : site_(site),
+        style_(style),
+        floor_(Find(style.floor)),
+        lines_(1, 0.f),
+        tops_(bays.size() + 1) {
     for (float width : bays) lines_.push_back(lines_.back() + width);
   }
 
   void Raise(const Storey& storey, const Storey* above) {
-    const float headroom = storey.height - style_.floor.thickness;
+    const float headroom = storey.height - floor_.thickness;
     for (size_t line = 0; line < lines_.size(); ++line) Wall(line, storey.walls[line], headroom);
     Ceiling(storey, above);
     for (size_t i = 0; i < storey.bays.size(); ++i) {
@@ -71,16 +75,18 @@ class Builder {
       const float right = lines_[i + 1] - Thickness(storey.walls[i + 1]) / 2;
       const std::string name = site_.dealer.Deal(bay.room);
       Furnish(site_.At({(left + right) / 2, y_}).Named(name), site_.library.FindRoom(name),
-              {right - left, bay.roofed ? headroom : INFINITY}, bay.occupied);
+              {right - left, bay.roofed ? headroom : engine::kInfinity}, bay.occupied);
     }
     y_ += storey.height;
   }
 
  private:
-  const Material& MaterialOf(char wall) const {
-    if (wall == '|') return style_.partition;
-    if (wall == '!') return style_.rail;
-    return wall == ':' && style_.sill == 0 ? style_.window : style_.wall;
+  Material Find(const std::string& name) const { return site_.library.FindMaterial(name); }
+
+  Material MaterialOf(char wall) const {
+    if (wall == '|') return Find(style_.partition);
+    if (wall == '!') return Find(style_.rail);
+    return Find(wall == ':' && style_.sill == 0 ? style_.window : style_.wall);
   }
 
   float Thickness(char wall) const { return wall == '.' ? 0 : MaterialOf(wall).thickness; }
@@ -88,13 +94,13 @@ class Builder {
   void Wall(size_t line, char wall, float headroom) {
     const std::optional<size_t> below = std::exchange(tops_[line], std::nullopt);
     if (wall == '.') return;
-    const Point foot(lines_[line], y_);
+    const vec2 foot(lines_[line], y_);
     const bool hasSill = wall == ':' && style_.sill > 0;
     const float height = wall == '!' ? kRailHeight : hasSill ? style_.sill : headroom;
-    std::vector<size_t> pieces = site_.Beam(MaterialOf(wall), foot, foot + Point(0, height));
+    std::vector<size_t> pieces = site_.Beam(MaterialOf(wall), foot, foot + vec2(0, height));
     if (below) site_.Tie(pieces.front(), *below, foot);
     if (hasSill)
-      pieces = site_.Beam(style_.window, foot + Point(0, height), foot + Point(0, headroom));
+      pieces = site_.Beam(Find(style_.window), foot + vec2(0, height), foot + vec2(0, headroom));
     if (wall != '!') tops_[line] = pieces.back();
   }
 
@@ -103,17 +109,18 @@ class Builder {
       return i < storey.bays.size() &&
              (storey.bays[i].roofed || (above && !above->bays[i].room.empty()));
     };
-    const float y = y_ + storey.height - style_.floor.thickness / 2;
-    const float jut = style_.wall.thickness / 2 + kCornice;
+    const float y = y_ + storey.height - floor_.thickness / 2;
+    const float jut = Thickness('#') / 2 + kCornice;
     for (size_t i = 0; i < storey.bays.size(); ++i) {
       if (!covered(i)) continue;
-      site_.Beam(style_.floor, {lines_[i] - (i > 0 && covered(i - 1) ? 0 : jut), y},
+      site_.Beam(floor_, {lines_[i] - (i > 0 && covered(i - 1) ? 0 : jut), y},
                  {lines_[i + 1] + (covered(i + 1) ? 0 : jut), y});
     }
   }
 
   const Site& site_;
   const Style& style_;
+  const Material floor_;
   std::vector<float> lines_;                 // x of each line of walls
   std::vector<std::optional<size_t>> tops_;  // the block that ends each line so far
   float y_ = 0;
@@ -122,13 +129,13 @@ class Builder {
 }  // namespace
 
 void BuildStoreys(const Site& site, Fields& part) {
-  const auto bays = part.Get<std::vector<float>>("bays");
+  const auto bays = Required<std::vector<float>>(part, "bays");
   std::vector<Storey> storeys;
-  for (const std::string& text : part.Get<std::vector<std::string>>("storeys"))
+  for (const std::string& text : Required<std::vector<std::string>>(part, "storeys"))
     storeys.push_back(ParseStorey(text, bays.size()));
   std::ranges::reverse(storeys);
 
-  Builder builder(site, site.library.FindStyle(part.Get<std::string>("style")), bays);
+  Builder builder(site, site.library.FindStyle(Required<std::string>(part, "style")), bays);
   for (size_t i = 0; i < storeys.size(); ++i)
     builder.Raise(storeys[i], i + 1 < storeys.size() ? &storeys[i + 1] : nullptr);
 }

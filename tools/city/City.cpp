@@ -4,6 +4,14 @@
 
 namespace city {
 
+void Basin::read(Fields& fields) {
+  fields.require("from", left);
+  fields.require("to", right);
+  fields.require("depth", depth);
+  level = Positive<float>(fields, "level");
+  if (right <= left || depth <= level) throw ContentError("the basin holds no water");
+}
+
 std::vector<Box> City::Ground() const {
   constexpr float kEdge = 1000, kBottom = -100;
   std::vector<Box> ground;

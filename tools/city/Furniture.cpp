@@ -8,7 +8,7 @@ namespace city {
 namespace {
 
 constexpr float kClearance = 0.12f;  // the least gap beside and above a piece of furniture
-constexpr float kPacing = 1.2f;      // the least floor kept free for a person to walk
+constexpr float kElbowRoom = 0.5f;   // the least floor left free around a person
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> words;
@@ -22,11 +22,11 @@ class Pile {
   Pile(const Site& site, const std::string& text) {
     for (const std::string& tier : Split(site.dealer.Deal(text), '/')) {
       const size_t first = things_.size();
-      Point extent(-kClearance, 0);
+      vec2 extent(-kClearance, 0);
       for (std::string name : Split(tier, '+')) {
         const bool mirrored = name.ends_with('<');
         if (mirrored) name.pop_back();
-        const Kind kind = site.library.FindKind(site.dealer.Deal(name));
+        const Kind kind = FindKind(site.dealer.Deal(name));
         things_.push_back({kind, {extent.x + kClearance + kind.size.x / 2, size_.y}, mirrored});
         extent = {extent.x + kClearance + kind.size.x, std::max(extent.y, kind.size.y)};
       }
@@ -35,32 +35,32 @@ class Pile {
     }
   }
 
-  Point size() const { return size_; }
+  vec2 size() const { return size_; }
 
   void Stand(const Site& site, float x) const {
     for (const Thing& thing : things_)
-      site.Stand(thing.kind, thing.foot + Point(x, 0), thing.mirrored);
+      site.Stand(thing.kind, thing.foot + vec2(x, 0), thing.mirrored);
   }
 
  private:
   struct Thing {
     Kind kind;
-    Point foot;
+    vec2 foot;
     bool mirrored;
   };
 
   std::vector<Thing> things_;
-  Point size_{};
+  vec2 size_{};
 };
 
 // Hangs a thing from the ceiling, as near to the middle as there is room.
-void Hang(const Site& site, const Kind& kind, Point space) {
+void Hang(const Site& site, const Kind& kind, vec2 space) {
   constexpr float kStep = 0.25f;
-  const Point margin(2 * kClearance, kClearance);
+  const vec2 margin(2 * kClearance, kClearance);
   for (float offset = 0; offset < (space.x - kind.size.x) / 2; offset += kStep) {
     for (float x : {offset, -offset}) {
-      const Point foot(x, space.y - kind.size.y);
-      if (site.IsFree(Box::Standing(foot - Point(0, margin.y), kind.size + margin)))
+      const vec2 foot(x, space.y - kind.size.y);
+      if (site.IsFree(Box::Standing(foot - vec2(0, margin.y), kind.size + margin)))
         return site.Stand(kind, foot);
     }
   }
@@ -79,10 +79,10 @@ void StandRow(const Site& site, const std::vector<std::string>& piles, float gap
   }
 }
 
-void Furnish(const Site& unturned, const Room& room, Point space, bool occupied) {
+void Furnish(const Site& unturned, const Room& room, vec2 space, bool occupied) {
   const Site site = unturned.At({}, unturned.dealer.Toss());
-  const Kind person = site.library.FindKind(std::string(kPerson));
-  float spare = space.x - (occupied ? person.size.x + kPacing : kClearance);
+  const Kind person = FindKind(kPerson);
+  float spare = space.x - (occupied ? person.size.x + kElbowRoom : kClearance);
   std::vector<Pile> piles;
   for (const std::string& text : room.floor) {
     Pile pile(site, text);
@@ -98,11 +98,10 @@ void Furnish(const Site& unturned, const Room& room, Point space, bool occupied)
     pile.Stand(site, x + gap + pile.size().x / 2);
     x += gap + pile.size().x;
   }
-  if (occupied) site.Stand(person, {(x + space.x / 2) / 2, 0}, false, space.x / 2 - x);
+  if (occupied) site.Stand(person, {(x + space.x / 2) / 2, 0}, false, space.x);
 
   if (std::isinf(space.y)) return;
-  for (const std::string& name : room.ceiling)
-    Hang(site, site.library.FindKind(site.dealer.Deal(name)), space);
+  for (const std::string& name : room.ceiling) Hang(site, FindKind(site.dealer.Deal(name)), space);
 }
 
 }  // namespace city

@@ -1,51 +1,47 @@
 #include "city/Library.h"
 
-#include <fmt/format.h>
-
 namespace city {
 namespace {
 
 template <class T>
 const T& Find(const std::map<std::string, T>& table, const std::string& name, const char* what) {
   const auto found = table.find(name);
-  if (found == table.end()) throw PlanError(fmt::format("unknown {} \"{}\"", what, name));
+  if (found == table.end()) throw ContentError("unknown {} \"{}\"", what, name);
   return found->second;
-}
-
-template <class Read>
-auto ReadTable(Fields& library, const std::string& key, Read read) {
-  std::map<std::string, std::invoke_result_t<Read, Fields&>> table;
-  for (const auto& entry : library.Get(key, std::map<std::string, Json>())) {
-    Within(key + ": " + entry.first, [&] {
-      Fields fields(entry.second);
-      table.emplace(entry.first, read(fields));
-      fields.RejectUnread();
-    });
-  }
-  return table;
 }
 
 }  // namespace
 
-Library::Library(const Json& definitions, KindSource kinds) : kinds_(std::move(kinds)) {
-  Fields library(definitions);
-  materials_ = ReadTable(library, "materials", [&](Fields& fields) {
-    const Kind kind = FindKind(fields.Get<std::string>("kind"));
-    return Material{kind, fields.Positive<float>("thickness"), fields.Positive<float>("length")};
-  });
-  styles_ = ReadTable(library, "styles", [&](Fields& fields) {
-    auto material = [&](const char* key) { return FindMaterial(fields.Get<std::string>(key)); };
-    return Style{material("wall"),  material("partition"), material("window"),
-                 material("floor"), material("rail"),      fields.Get("sill", 0.f)};
-  });
-  rooms_ = ReadTable(library, "rooms", [](Fields& fields) {
-    const std::vector<std::string> none;
-    return Room{fields.Get("floor", none), fields.Get("ceiling", none)};
-  });
-  structures_ = library.Get("structures", structures_);
-  letters_ = library.Get("letters", letters_);
-  choices_ = library.Get("choices", choices_);
-  library.RejectUnread();
+void Material::read(Fields& fields) {
+  kind = FindKind(Required<std::string>(fields, "kind"));
+  thickness = Positive<float>(fields, "thickness");
+  length = Positive<float>(fields, "length");
+}
+
+void Style::read(Fields& fields) {
+  fields.require("wall", wall);
+  fields.require("partition", partition);
+  fields.require("window", window);
+  fields.require("floor", floor);
+  fields.require("rail", rail);
+  fields.read("sill", sill);
+}
+
+void Room::read(Fields& fields) {
+  fields.read("floor", floor);
+  fields.read("ceiling", ceiling);
+}
+
+void Library::Add(const Json& definitions) {
+  Fields fields(definitions);
+  fields.read("materials", materials_);
+  fields.read("styles", styles_);
+  fields.read("rooms", rooms_);
+  fields.read("letters", letters_);
+  fields.read("choices", choices_);
+  if (const Json* structures = fields.take("structures"))
+    engine::forEachEntry(*structures, [&](auto& name, auto& parts) { structures_[name] = parts; });
+  fields.rejectUnread();
 }
 
 Material Library::FindMaterial(const std::string& name) const {

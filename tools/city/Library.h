@@ -1,60 +1,54 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "city/Fields.h"
+#include "city/Kinds.h"
+#include "city/Reading.h"
 
 namespace city {
 
-// What the plans need to know of a kind of block.
-struct Kind {
-  std::string name;
-  Point size{};
-  Point centre{};  // of its solid part, from its pivot
-  bool jointed = false;
-  bool vehicle = false;
-};
-
-// A kind of block, as cut for walls and beams.
+/// A kind of block, as cut for walls and beams.
 struct Material {
   Kind kind;
   float thickness = 0;
-  float length = 0;  // the length that a beam's pieces come closest to
+  float length = 0;  ///< The length that a beam's pieces come closest to.
+
+  void read(Fields& fields);
 };
 
-// The materials of a building.
+/// The names of a building's materials.
 struct Style {
-  Material wall, partition, window, floor, rail;
-  float sill = 0;  // height of the wall under a window
+  std::string wall, partition, window, floor, rail;
+  float sill = 0;  ///< The height of the wall under a window.
+
+  void read(Fields& fields);
 };
 
 struct Room {
-  std::vector<std::string> floor;    // piles of furniture; the last go first when room is short
-  std::vector<std::string> ceiling;  // what hangs above them
+  std::vector<std::string> floor;    ///< Piles of furniture, in the order of their claim to room.
+  std::vector<std::string> ceiling;  ///< What hangs above them.
+
+  void read(Fields& fields);
 };
 
-// Everything that the plans share and call by name. Each look-up throws on an unknown name.
+/// Everything that the plans share and call by name. Each look-up throws on an unknown name.
 class Library {
  public:
-  using KindSource = std::function<Kind(const std::string& name)>;
+  /// Adds to what is already there.
+  void Add(const Json& definitions);
 
-  Library(const Json& definitions, KindSource kinds);
-
-  Kind FindKind(const std::string& name) const { return kinds_(name); }
-  // A kind's own name stands for that kind at its own size.
+  /// A kind's own name stands for that kind at its own size.
   Material FindMaterial(const std::string& name) const;
   const Style& FindStyle(const std::string& name) const;
   const Room& FindRoom(const std::string& name) const;
   const Json& FindStructure(const std::string& name) const;
   Kind FindLetter(char letter) const;
-  // The names that `name` may stand for; null when it only stands for itself.
+  /// The names that `name` may stand for; null when it only stands for itself.
   const std::vector<std::string>* FindChoice(const std::string& name) const;
 
  private:
-  KindSource kinds_;
   std::map<std::string, Material> materials_;
   std::map<std::string, Style> styles_;
   std::map<std::string, Room> rooms_;

@@ -13,15 +13,15 @@ namespace {
 
 void BuildPart(const Site& parent, const Json& definition);
 
-void BuildGroup(const Site& site, Fields& part) {
-  for (const Json& child : part.Get<std::vector<Json>>("parts")) BuildPart(site, child);
+void BuildParts(const Site& site, const Json& parts) {
+  engine::forEachElement(parts, [&](const Json& part) { BuildPart(site, part); });
 }
 
+void BuildGroup(const Site& site, Fields& part) { BuildParts(site, Verbatim(part, "parts")); }
+
 void BuildFromLibrary(const Site& site, Fields& part) {
-  const auto name = part.Get<std::string>("use");
-  Within(name, [&] {
-    for (const Json& child : site.library.FindStructure(name)) BuildPart(site.Named(name), child);
-  });
+  const auto name = Required<std::string>(part, "use");
+  within(name, [&] { BuildParts(site.Named(name), site.library.FindStructure(name)); });
 }
 
 // A part is known by the first of these keys that it has.
@@ -34,47 +34,36 @@ constexpr std::pair<const char*, void (*)(const Site&, Fields&)> kBuilders[] = {
 
 void BuildPart(const Site& parent, const Json& definition) {
   Fields part(definition);
-  const auto* builder =
-      std::ranges::find_if(kBuilders, [&](const auto& entry) { return part.Has(entry.first); });
-  if (builder == std::end(kBuilders)) throw PlanError("unknown part " + definition.dump());
+  const auto* builder = std::ranges::find_if(
+      kBuilders, [&](const auto& entry) { return definition.contains(entry.first); });
+  if (builder == std::end(kBuilders)) throw ContentError("unknown part {}", definition.dump());
 
-  const auto name = part.Get<std::string>("name", "");
-  Within(name.empty() ? builder->first : name, [&] {
+  const auto name = Optional<std::string>(part, "name", "");
+  within(name.empty() ? builder->first : name, [&] {
     const Site named = name.empty() ? parent : parent.Named(name);
-    const Site site = part.Get("loose", false) ? named.Loose() : named;
-    const Point at = part.Get("at", Point()), step = part.Get("step", Point());
-    const bool mirrored = part.Get("mirrored", false);
-    const int count = part.Has("count") ? part.Positive<int>("count") : 1;
+    const Site site = Optional(part, "loose", false) ? named.Loose() : named;
+    const vec2 at = Optional(part, "at", vec2()), step = Optional(part, "step", vec2());
+    const bool mirrored = Optional(part, "mirrored", false);
+    const int count = definition.contains("count") ? Positive<int>(part, "count") : 1;
     for (int i = 0; i < count; ++i) builder->second(site.At(at + step * float(i), mirrored), part);
-    part.RejectUnread();
+    part.rejectUnread();
   });
-}
-
-std::vector<Basin> ReadBasins(Fields& plan) {
-  std::vector<Basin> basins;
-  for (const Json& definition : plan.Get("water", std::vector<Json>())) {
-    Fields fields(definition);
-    const Basin basin{fields.Get<float>("from"), fields.Get<float>("to"),
-                      fields.Positive<float>("depth"), fields.Positive<float>("level")};
-    fields.RejectUnread();
-    if (basin.right <= basin.left || (!basins.empty() && basin.left < basins.back().right))
-      throw PlanError("water must be listed from left to right");
-    basins.push_back(basin);
-  }
-  return basins;
 }
 
 }  // namespace
 
 City BuildCity(Fields& plan, const Library& library) {
   City city;
-  city.basins = ReadBasins(plan);
+  plan.read("water", city.basins);
+  for (size_t i = 1; i < city.basins.size(); ++i)
+    if (city.basins[i].left < city.basins[i - 1].right)
+      throw ContentError("water: must be listed from left to right");
   Dealer dealer(library);
   BuildGroup(Site(city, library, dealer), plan);
 
   std::vector<std::string> faults = FindOverlaps(city);
   std::ranges::move(Weld(city), std::back_inserter(faults));
-  if (!faults.empty()) throw PlanError(fmt::format("{}", fmt::join(faults, "\n")));
+  if (!faults.empty()) throw ContentError("{}", fmt::join(faults, "\n"));
   return city;
 }
 

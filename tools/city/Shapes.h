@@ -1,9 +1,9 @@
 #pragma once
 
-#include "city/Fields.h"
+#include "city/Reading.h"
 #include "city/Site.h"
 
-// The parts of a plan that are not buildings. docs/maps.md describes their keys.
+/// The parts of a plan that are not buildings. docs/maps.md describes their keys.
 namespace city {
 
 void BuildBlock(const Site& site, Fields& part);

@@ -1,10 +1,7 @@
 #include "city/Site.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
-#include <glm/glm.hpp>
 
 namespace city {
 
@@ -19,7 +16,7 @@ std::string Dealer::Deal(const std::string& name) {
   return card;
 }
 
-Site Site::At(Point offset, bool mirrored) const {
+Site Site::At(vec2 offset, bool mirrored) const {
   Site site = *this;
   site.origin_ = ToCity(offset);
   site.mirrored_ = mirrored_ != mirrored;
@@ -40,7 +37,8 @@ Site Site::Loose() const {
 
 size_t Site::Add(const Kind& kind, const Box& box, bool mirrored) const {
   // Walls look the same from both sides, and are left lit from the left.
-  const bool turnsRound = mirrored_ && !(kind.jointed && kind.size.x < kind.size.y / 2);
+  const bool turnsRound =
+      mirrored_ && !(kind.nature == Kind::Nature::Jointed && kind.size.x < kind.size.y / 2);
   Block& block = city_.blocks.emplace_back();
   block.kind = kind;
   block.box = ToCity(box);
@@ -50,34 +48,34 @@ size_t Site::Add(const Kind& kind, const Box& box, bool mirrored) const {
   return city_.blocks.size() - 1;
 }
 
-void Site::Stand(const Kind& kind, Point foot, bool mirrored, float range) const {
-  if (kind.vehicle || kind.name == kPerson)
-    city_.occupants.push_back({kind, ToCity(foot), mirrored != mirrored_, range});
+void Site::Stand(const Kind& kind, vec2 foot, bool mirrored, float room) const {
+  if (kind.nature == Kind::Nature::Vehicle || kind.nature == Kind::Nature::Person)
+    city_.occupants.push_back({kind, ToCity(foot), mirrored != mirrored_, origin_.x, room});
   else
     Add(kind, Box::Standing(foot, kind.size), mirrored);
 }
 
-std::vector<size_t> Site::Beam(const Material& material, Point from, Point to) const {
-  const Point middle = (from + to) / 2.f;
+std::vector<size_t> Site::Beam(const Material& material, vec2 from, vec2 to) const {
+  const vec2 middle = (from + to) / 2.f;
   from = CutBack(from, middle, material.thickness);
   to = CutBack(to, middle, material.thickness);
   const int count = std::max(1, int(std::lround(glm::distance(from, to) / material.length)));
-  const Point step = (to - from) / float(count);
+  const vec2 step = (to - from) / float(count);
   std::vector<size_t> pieces;
   for (int i = 0; i < count; ++i) {
-    const Point start = from + step * float(i);
+    const vec2 start = from + step * float(i);
     pieces.push_back(Add(material.kind, Box::Between(start, start + step, material.thickness)));
   }
   return pieces;
 }
 
-void Site::Tie(size_t block, size_t holder, Point at) const {
+void Site::Tie(size_t block, size_t holder, vec2 at) const {
   city_.blocks[block].holder = holder;
   city_.blocks[block].weld = ToCity(at);
 }
 
-Point Site::ToCity(Point point) const {
-  return origin_ + Point(mirrored_ ? -point.x : point.x, point.y);
+vec2 Site::ToCity(vec2 point) const {
+  return origin_ + vec2(mirrored_ ? -point.x : point.x, point.y);
 }
 
 Box Site::ToCity(const Box& box) const {
@@ -85,18 +83,18 @@ Box Site::ToCity(const Box& box) const {
   return {ToCity(box.centre), box.size, mirrored_ && !level ? -box.angle : box.angle};
 }
 
-Point Site::CutBack(Point end, Point middle, float thickness) const {
-  auto clears = [&](Point point) { return IsFree(Box::Between(point, middle, thickness)); };
+vec2 Site::CutBack(vec2 end, vec2 middle, float thickness) const {
+  auto clears = [&](vec2 point) { return IsFree(Box::Between(point, middle, thickness)); };
   if (clears(end)) return end;
   constexpr float kLongestCut = 4;
-  Point clear = glm::mix(end, middle, std::min(0.95f, kLongestCut / glm::distance(end, middle)));
+  vec2 clear = glm::mix(end, middle, std::min(0.95f, kLongestCut / glm::distance(end, middle)));
   if (!clears(clear)) {
-    const Point at = ToCity(middle);
-    throw PlanError(fmt::format("a beam runs through something at {:.1f}, {:.1f}", at.x, at.y));
+    const vec2 at = ToCity(middle);
+    throw ContentError("a beam runs through something at {:.1f}, {:.1f}", at.x, at.y);
   }
   constexpr float kPrecision = 0.002f, kPlay = 0.005f;
   while (glm::distance(clear, end) > kPrecision) {
-    const Point between = (clear + end) / 2.f;
+    const vec2 between = (clear + end) / 2.f;
     (clears(between) ? clear : end) = between;
   }
   return clear + glm::normalize(middle - clear) * kPlay;
