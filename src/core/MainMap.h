@@ -17,6 +17,8 @@ class MainMap : public Singleton<MainMap> {
   float minBlocksX = 0, maxBlockX = 0, maxBlockY = 0;
   /// The parent of all that belongs to the current map.
   Handle<Object> MapLoadFromFile;
+  /// From a built-in map's stored positions to the world.
+  vec2 addPositionToBlock{0, -3.4f};
 
   /// The old map goes at once, and the new one's blocks come in the next frame.
   Routine LoadMapAuto(int mapIndex);
@@ -41,7 +43,6 @@ class MainMap : public Singleton<MainMap> {
   void ShowBorders(bool shown);
 
   Handle<Object> leftBorder, topBorder, rightBorder, Terrain;
-  vec2 addPositionToBlock{0, -3.4f};
 };
 
 }  // namespace Vornak::Quenlor

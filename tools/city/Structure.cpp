@@ -56,6 +56,13 @@ bool Balances(const Block& block, const std::vector<Hold>& holds) {
          std::ranges::any_of(holds, [&](const Hold& hold) { return hold.contact.right > x; });
 }
 
+bool HasFooting(const City& city, const Occupant& occupant) {
+  const Box underfoot{occupant.foot, {occupant.kind.size.x, 0.1f}};
+  auto overlaps = [&](const Box& box) { return Overlap(underfoot, box); };
+  return std::ranges::any_of(city.Ground(), overlaps) ||
+         std::ranges::any_of(city.blocks, overlaps, &Block::box);
+}
+
 }  // namespace
 
 std::vector<std::string> FindOverlaps(const City& city) {
@@ -99,6 +106,10 @@ std::vector<std::string> Weld(City& city) {
 
   for (size_t i = 0; i < city.blocks.size(); ++i)
     if (!held[i]) faults.push_back(Describe(city.blocks[i]) + " hangs in the air");
+  for (const Occupant& occupant : city.occupants)
+    if (!HasFooting(city, occupant))
+      faults.push_back(fmt::format("{} at {:.1f}, {:.1f} hangs in the air", occupant.kind.name,
+                                   occupant.foot.x, occupant.foot.y));
   return faults;
 }
 

@@ -1,0 +1,141 @@
+#include <set>
+
+#include "core/CameraShake.h"
+#include "core/Ground.h"
+#include "core/MainMap.h"
+#include "support/GameTest.h"
+#include "world/BlockBase.h"
+
+namespace Vornak::Quenlor {
+namespace {
+
+constexpr int kMaps = 8;
+constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+
+struct Placed {
+  BlockBase* block;
+  vec2 start;
+
+  vec2 Now() const { return block->object().position(); }
+  bool IsAwake() const { return block->isActive() && block->rb2->isAwake(); }
+  std::string Name() const {
+    return fmt::format("{} from ({:.1f}, {:.1f})", block->object().name, start.x, start.y);
+  }
+};
+
+class Maps : public RunningGameTest {
+ protected:
+  void Load(int number) {
+    player().load(number);
+    blocks.clear();
+    for (Object* child : MainMap::instance->MapLoadFromFile->children())
+      if (auto* block = child->get<BlockBase>()) blocks.push_back({block, child->position()});
+  }
+
+  std::vector<std::string> Those(const std::function<bool(const Placed&)>& are) const {
+    std::vector<std::string> names;
+    for (const Placed& placed : blocks)
+      if (are(placed)) names.push_back(placed.Name());
+    return names;
+  }
+
+  // People who have been let out would walk on the floors and keep them awake.
+  void SendEveryoneHome() {
+    for (Object* person : FindActive("HumanControl")) person->destroy();
+  }
+
+  bool Settles(double seconds) {
+    return player().waitUntil([&] { return std::ranges::none_of(blocks, &Placed::IsAwake); },
+                              seconds);
+  }
+
+  std::vector<Placed> blocks;
+};
+
+TEST_F(Maps, EachIsAWholeCityAndTogetherTheyVary) {
+  std::set<NodeID> kinds;
+  int large = 0, withDeepWater = 0;
+  for (int number = 1; number <= kMaps; ++number) {
+    SCOPED_TRACE(number);
+    Load(number);
+    auto within = [](auto least, auto most) {
+      return testing::AllOf(testing::Ge(least), testing::Le(most));
+    };
+    const size_t vehicles = FindActive("VehicleControl").size();
+    EXPECT_GT(vehicles, 0u);
+    EXPECT_THAT(blocks.size(), within(600u, 1500u - vehicles));
+    EXPECT_THAT(FindActive("HumanControl").size(), within(12u, 30u));
+    EXPECT_THAT(MainMap::instance->maxBlockX - MainMap::instance->minBlocksX, within(200, 360));
+
+    std::set<NodeID> own;
+    for (const Placed& placed : blocks) own.insert(placed.block->ID);
+    EXPECT_THAT(own, testing::IsSupersetOf({NodeID::Gas, NodeID::Petro}));
+    kinds.merge(own);
+
+    const float centre = CameraShake::mainCam->object().position().x;
+    EXPECT_GT(Those([&](auto& b) { return std::abs(b.start.x - centre) < 20; }).size(), 30u);
+
+    large += blocks.size() > 1200;
+    withDeepWater += std::ranges::any_of(FindActive("PellWaterPhysic"), [](Object* water) {
+      const Rect zone = water->require<Collider>().bounds();
+      return zone.size().y >= 10 &&
+             GroundLayer::instance->GetGroundYpos(zone.centre().x) < zone.min.y + 0.1f;
+    });
+  }
+  EXPECT_GE(kinds.size(), 80u);
+  EXPECT_GE(large, 2);
+  EXPECT_GE(withDeepWater, 2);
+}
+
+class EveryMap : public Maps, public testing::WithParamInterface<int> {
+ protected:
+  EveryMap() { Load(GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(BuiltIn, EveryMap, testing::Range(1, kMaps + 1),
+                         testing::PrintToStringParamName());
+
+TEST_P(EveryMap, LeftAloneItSleeps) {
+  auto isDisturbed = [](const Placed& b) {
+    return b.IsAwake() || b.Now() != b.start || b.block->health < b.block->maxHealth;
+  };
+  player().waitUntil([&] { return std::ranges::any_of(blocks, isDisturbed); }, 60);
+  EXPECT_THAT(Those(isDisturbed), testing::IsEmpty());
+}
+
+TEST_P(EveryMap, KnockedAllOverItStandsAndGoesBackToSleep) {
+  SendEveryoneHome();
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    blocks[i].block->rb2->wake();
+    if (i % 20 == 0 && blocks[i].block->object().get<FixedJoint>())
+      blocks[i].block->ISetVelocity({2, 0});
+  }
+  Settles(30);
+  EXPECT_THAT(Those(&Placed::IsAwake), testing::IsEmpty());
+  EXPECT_THAT(Those([](const Placed& b) {
+                return b.block->IsCracked() || b.block->IsJointBreak() ||
+                       glm::distance(b.Now(), b.start) > 1;
+              }),
+              testing::IsEmpty());
+}
+
+TEST_P(EveryMap, WithoutItsGroundFloorEverythingFallsAndComesToRest) {
+  SendEveryoneHome();
+  for (Object* vehicle : FindActive("VehicleControl")) vehicle->destroy();
+  for (const Placed& placed : blocks)
+    if (placed.block->cl2->bounds().min.y < kGround + 4) placed.block->object().setActive(false);
+
+  player().wait(3);
+  EXPECT_THAT(Those([](auto& b) { return b.block->isActive() && b.Now() == b.start; }),
+              testing::IsEmpty());
+
+  Settles(60);
+  EXPECT_THAT(Those(&Placed::IsAwake), testing::IsEmpty());
+  EXPECT_THAT(Those([](const Placed& b) {
+                const vec2 at = b.Now();
+                return b.block->isActive() && at.y < GroundLayer::instance->GetGroundYpos(at.x);
+              }),
+              testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Vornak::Quenlor
