@@ -53,7 +53,7 @@ Json CageNode(const Occupant& occupant) {
   const Json wall{{"name", "wallOfCage"}, {"scale", Pair({cage.size.x, 1})}};
   const Json holder{{"name", IsPerson(occupant) ? "HumanHolder" : "VehicleHolder"},
                     {"children", Json::array({OccupantNode(occupant, floor)})}};
-  return {{"extends", IsPerson(occupant) ? "Human/HumanCage" : "Shared/VehicleCage"},
+  return {{"extends", IsPerson(occupant) ? "Human/HumanCage" : "Human/VehicleCage"},
           {"position", Pair(kOrigin + floor)},
           {"children", Json::array({wall, holder})}};
 }
