@@ -39,7 +39,11 @@ Routine MainMap::LoadMapAuto(int mapIndex) {
 }
 
 void MainMap::ClearOldMap() {
-  for (Object* child : MapLoadFromFile->children()) child->destroy();
+  for (Object* child : std::vector(MapLoadFromFile->children())) {
+    // Out of the world at once: a new map that had touched it would wake when it goes.
+    child->setActive(false);
+    child->destroy();
+  }
   onClearMapAction();
 }
 
