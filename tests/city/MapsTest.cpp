@@ -89,7 +89,11 @@ TEST_F(Maps, EachIsAWholeCityAndTogetherTheyVary) {
 
 class EveryMap : public Maps, public testing::WithParamInterface<int> {
  protected:
-  EveryMap() { Load(GetParam()); }
+  // Over another map, as all but a player's first are.
+  EveryMap() {
+    Load(GetParam() % kMaps + 1);
+    Load(GetParam());
+  }
 };
 INSTANTIATE_TEST_SUITE_P(BuiltIn, EveryMap, testing::Range(1, kMaps + 1),
                          testing::PrintToStringParamName());
@@ -120,9 +124,9 @@ TEST_P(EveryMap, KnockedAllOverItStandsAndGoesBackToSleep) {
 
 TEST_P(EveryMap, WithoutItsGroundFloorEverythingFallsAndComesToRest) {
   SendEveryoneHome();
-  for (Object* vehicle : FindActive("VehicleControl")) vehicle->destroy();
+  for (Object* vehicle : FindActive("VehicleControl")) vehicle->setActive(false);
   for (const Placed& placed : blocks)
-    if (placed.block->cl2->bounds().min.y < kGround + 4) placed.block->object().setActive(false);
+    if (placed.block->isActive() && placed.block->cl2->bounds().min.y < kGround + 4) placed.block->object().setActive(false);
 
   player().wait(3);
   EXPECT_THAT(Those([](auto& b) { return b.block->isActive() && b.Now() == b.start; }),
