@@ -24,6 +24,13 @@ class PhysicsTest : public RunningGameTest {
   }
 };
 
+TEST_F(PhysicsTest, AWedgedBodyFallsAsleep) {
+  for (float x : {-1.8f, 1.8f}) Box({x, kGround + 1}, {2, 2}, R"("kind": "Static")");
+  Body& wedged = Box({0, kGround + 1}, {2, 2}).require<Body>();
+  player().wait(5);
+  EXPECT_FALSE(wedged.isAwake());
+}
+
 TEST_F(PhysicsTest, TheFastestShotsNeverPassTheThinnestWall) {
   Box({0, 0}, {0.3f, 40}, R"("kind": "Static")");
   for (bool trigger : {true, false}) {

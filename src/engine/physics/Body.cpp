@@ -256,6 +256,7 @@ vec2 Body::centreOfMass() const {
 bool Body::isAwake() const { return native_ && native_->IsAwake() && !aboutToSleep_; }
 
 void Body::wake() {
+  stillFor_ = 0;
   aboutToSleep_ = false;
   if (native_) native_->SetAwake(true);
 }

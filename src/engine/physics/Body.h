@@ -85,6 +85,7 @@ class Body : public Component {
   float angle_ = 0;              ///< Radians, and not wrapped.
   vec2 stepMove_{0};
   float stepTurn_ = 0;
+  float stillFor_ = 0;  ///< Seconds awake but at rest.
   uint32_t lastStep_ = ~0u;
   int depth_ = 0;
   bool movedByCode_ = false, awaitsWriteBack_ = false, massIsStale_ = false;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <chrono>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/physics/Joint.h"
@@ -18,6 +19,21 @@ void drain(std::vector<Handle<T>>& list, Visit visit) {
   for (size_t i = 0; i < list.size(); ++i)
     if (T* item = list[i].get()) visit(*item);
   list.clear();
+}
+
+// The bodies that press on or are joined to `first`, at any remove, and are not yet `seen`.
+std::vector<b2Body*> heapAround(b2Body* first, std::unordered_set<b2Body*>& seen) {
+  std::vector<b2Body*> heap;
+  auto add = [&](b2Body* body) {
+    if (body->GetType() != b2_staticBody && seen.insert(body).second) heap.push_back(body);
+  };
+  add(first);
+  for (size_t i = 0; i < heap.size(); ++i) {
+    for (b2ContactEdge* edge = heap[i]->GetContactList(); edge; edge = edge->next)
+      if (edge->contact->IsTouching()) add(edge->other);
+    for (b2JointEdge* edge = heap[i]->GetJointList(); edge; edge = edge->next) add(edge->other);
+  }
+  return heap;
 }
 
 }  // namespace
@@ -72,6 +88,7 @@ void PhysicsWorld::step() {
   }
   native.ClearForces();
   writeBack();
+  restStillBodies();
   catchUp();
   contacts.sweepTriggers(*this);
   deliver();
@@ -101,6 +118,33 @@ void PhysicsWorld::writeBack() {
     toWriteBack_[i]->moveObject();
   }
   toWriteBack_.clear();
+}
+
+// The library keeps a whole heap awake for as long as any two blocks in it are wedged into each
+// other, however still it lies.
+void PhysicsWorld::restStillBodies() {
+  constexpr float kPatience = 4 * b2_timeToSleep;
+  constexpr uint32_t kStepsBetweenLooks = 25;
+  auto bodyOf = [](b2Body* native) {
+    return reinterpret_cast<Body*>(native->GetUserData().pointer);
+  };
+  std::vector<b2Body*> still;
+  for (b2Body* awake = native.GetBodyList(); awake; awake = awake->GetNext()) {
+    if (!awake->IsAwake() || awake->GetType() == b2_staticBody) continue;
+    Body& body = *bodyOf(awake);
+    bool isStill = awake->GetLinearVelocity().Length() < b2_linearSleepTolerance &&
+                   std::abs(awake->GetAngularVelocity()) < b2_angularSleepTolerance;
+    body.stillFor_ = isStill && body.canSleep_ ? body.stillFor_ + kPhysicsStep : 0;
+    if (body.stillFor_ > kPatience) still.push_back(awake);
+  }
+  if (gameClock().physicsSteps() % kStepsBetweenLooks != 0) return;
+
+  std::unordered_set<b2Body*> seen;
+  for (b2Body* first : still) {
+    std::vector<b2Body*> heap = heapAround(first, seen);
+    if (std::ranges::all_of(heap, [&](b2Body* b) { return bodyOf(b)->stillFor_ > kPatience; }))
+      for (b2Body* member : heap) member->SetAwake(false);
+  }
 }
 
 void PhysicsWorld::deliver() {

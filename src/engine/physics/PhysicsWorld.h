@@ -53,6 +53,7 @@ class PhysicsWorld {
  private:
   void breakOverloadedJoints();
   void writeBack();
+  void restStillBodies();
 
   std::vector<Handle<Body>> moved_, unweighed_, sleepers_;
   std::vector<Handle<Collider>> staleColliders_;
