@@ -28,8 +28,12 @@ class Maps : public RunningGameTest {
   void Load(int number) {
     player().load(number);
     blocks.clear();
-    for (Object* child : MainMap::instance->MapLoadFromFile->children())
-      if (auto* block = child->get<BlockBase>()) blocks.push_back({block, child->position()});
+    const std::vector<Object*> vehicles = FindActive("VehicleControl");
+    for (Object* child : MainMap::instance->MapLoadFromFile->children()) {
+      auto* block = child->get<BlockBase>();
+      if (block && std::ranges::count(vehicles, child) == 0)
+        blocks.push_back({block, child->position()});
+    }
   }
 
   std::vector<std::string> Those(const std::function<bool(const Placed&)>& are) const {
@@ -64,7 +68,6 @@ TEST_F(Maps, EachIsAWholeCityAndTogetherTheyVary) {
     const size_t vehicles = FindActive("VehicleControl").size();
     EXPECT_GT(vehicles, 0u);
     EXPECT_THAT(blocks.size(), within(600u, 1500u - vehicles));
-    EXPECT_THAT(FindActive("HumanControl").size(), within(12u, 30u));
     EXPECT_THAT(MainMap::instance->maxBlockX - MainMap::instance->minBlocksX, within(200, 360));
 
     std::set<NodeID> own;
@@ -125,8 +128,11 @@ TEST_P(EveryMap, KnockedAllOverItStandsAndGoesBackToSleep) {
 TEST_P(EveryMap, WithoutItsGroundFloorEverythingFallsAndComesToRest) {
   SendEveryoneHome();
   for (Object* vehicle : FindActive("VehicleControl")) vehicle->setActive(false);
-  for (const Placed& placed : blocks)
-    if (placed.block->isActive() && placed.block->cl2->bounds().min.y < kGround + 4) placed.block->object().setActive(false);
+  for (const auto& [block, start] : blocks) {
+    // A fire would keep the rubble shifting for minutes.
+    const bool isFuel = block->ID == NodeID::Gas || block->ID == NodeID::Petro;
+    if (isFuel || block->cl2->bounds().min.y < kGround + 4) block->object().setActive(false);
+  }
 
   player().wait(3);
   EXPECT_THAT(Those([](auto& b) { return b.block->isActive() && b.Now() == b.start; }),

@@ -43,6 +43,7 @@ Kind::Nature NatureOf(const Template& source) {
 }  // namespace
 
 Kind FindKind(const std::string& name) {
+  if (name == kPerson) return {name, Kind::Nature::Person, {1.2f, 3.4f}, {0, -1.3f}};
   const Template& source =
       resources().requireTemplate(name == kPerson ? "Human/Human" : "Blocks/" + name);
   Rect bounds = Rect::empty();

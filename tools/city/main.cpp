@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
 
   try {
     const engine::TemporaryFolder data;
-    const Vornak::Quenlor::Game game({.assetFolders = {assets}, .dataFolder = data.path()});
+    const Vornak::Quenlor::Game game(
+        {.assetFolders = {assets}, .dataFolder = data.path(), .wallClock = [] { return 0; }});
     city::Library library;
     for (const auto& file : libraries)
       city::UseFile(file, [&](const city::Json& json) { library.Add(json); });
