@@ -80,7 +80,6 @@ Json BlockRecords(const City& city) {
 Json PeopleTemplate(const City& city) {
   Json nodes = Json::array();
   for (const Occupant& occupant : city.occupants) {
-    if (IsPerson(occupant)) continue;  // People have no template yet.
     if (occupant.Caged())
       nodes.push_back(CageNode(occupant));
     else if (IsPerson(occupant))

@@ -196,7 +196,8 @@ void HumanControl::GoLimp() {
     muscle->torque = 0;
   };
   slacken(head);
-  for (const Leg& leg : legs) std::ranges::for_each(std::array{leg.upLeg, leg.midLeg, leg.foot}, slacken);
+  for (const Leg& leg : legs)
+    std::ranges::for_each(std::array{leg.upLeg, leg.midLeg, leg.foot}, slacken);
 }
 
 void HumanControl::Flip() {
