@@ -37,13 +37,15 @@ void Body::read(Fields& fields) {
   fields.read("gravityScale", gravityScale_);
   fields.read("linearDamping", linearDamping_);
   fields.read("angularDamping", angularDamping_);
+  fields.read("restDamping", restDamping_);
   fields.read("fixedRotation", fixedRotation_);
   fields.read("fast", fast_);
   fields.read("startAsleep", startAsleep_);
   fields.read("canSleep", canSleep_);
   fields.read("buoyancy", buoyancy);
   if (mass_ < 1e-4f || !isSane(mass_)) throw ContentError("mass: must be above zero");
-  if (linearDamping_ < 0 || angularDamping_ < 0) throw ContentError("damping cannot be negative");
+  if (std::min({linearDamping_, angularDamping_, restDamping_}) < 0)
+    throw ContentError("damping cannot be negative");
 }
 
 void Body::onEnterWorld() {

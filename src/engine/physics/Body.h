@@ -76,6 +76,9 @@ class Body : public Component {
 
   BodyKind kind_ = BodyKind::Dynamic;
   float mass_ = 1, inertia_ = 0, gravityScale_ = 1, linearDamping_ = 0, angularDamping_ = 0.05f;
+  /// Linear damping that acts only while it is barely moving. Welds are springy, and a frame
+  /// would otherwise quiver for ever.
+  float restDamping_ = 0;
   bool fixedRotation_ = false, fast_ = false, startAsleep_ = false, canSleep_ = true;
 
   b2Body* native_ = nullptr;

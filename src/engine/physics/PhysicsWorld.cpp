@@ -123,6 +123,7 @@ void PhysicsWorld::writeBack() {
 // The library keeps a whole heap awake for as long as any two blocks in it are wedged into each
 // other, however still it lies.
 void PhysicsWorld::restStillBodies() {
+  constexpr float kCreep = 0.5f / kUnitsPerMetre;
   constexpr float kPatience = 4 * b2_timeToSleep;
   constexpr uint32_t kStepsBetweenLooks = 25;
   auto bodyOf = [](b2Body* native) {
@@ -132,7 +133,9 @@ void PhysicsWorld::restStillBodies() {
   for (b2Body* awake = native.GetBodyList(); awake; awake = awake->GetNext()) {
     if (!awake->IsAwake() || awake->GetType() == b2_staticBody) continue;
     Body& body = *bodyOf(awake);
-    bool isStill = awake->GetLinearVelocity().Length() < b2_linearSleepTolerance &&
+    float speed = awake->GetLinearVelocity().Length();
+    if (speed < kCreep) body.damp(1 / (1 + body.restDamping_ * kPhysicsStep), 1);
+    bool isStill = speed < b2_linearSleepTolerance &&
                    std::abs(awake->GetAngularVelocity()) < b2_angularSleepTolerance;
     body.stillFor_ = isStill && body.canSleep_ ? body.stillFor_ + kPhysicsStep : 0;
     if (body.stillFor_ > kPatience) still.push_back(awake);
