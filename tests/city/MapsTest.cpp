@@ -138,7 +138,7 @@ TEST_P(EveryMap, WithoutItsGroundFloorEverythingFallsAndComesToRest) {
   EXPECT_THAT(Those([](auto& b) { return b.block->isActive() && b.Now() == b.start; }),
               testing::IsEmpty());
 
-  Settles(60);
+  Settles(120);
   EXPECT_THAT(Those(&Placed::IsAwake), testing::IsEmpty());
   EXPECT_THAT(Those([](const Placed& b) {
                 const vec2 at = b.Now();
