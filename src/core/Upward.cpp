@@ -1,23 +1,38 @@
 #include "core/Upward.h"
 
-#include "core/SavePlayerPrefs.h"
-#include "engine/storage/Preferences.h"
+#include "skills/TagsSkill.h"
+#include "ui/SettingMain.h"
+#include "ui/UIMenu.h"
+
+// The core's only calls into the screens and the skill bar, which lie above it.
 
 namespace Vornak::Quenlor {
 
-void Upward::InitMenu() {}
-void Upward::InitSettingPanel() {}
-void Upward::CloseSelectingSkill() {}
-bool Upward::IsCloseAllTag() { return true; }
-
-bool Upward::EffectIsOn() { return preferences().getInt(SavePlayerPrefs::effect_IsOn) == 1; }
-bool Upward::FireIsOn() { return preferences().getInt(SavePlayerPrefs::fire_IsOn) == 1; }
-float Upward::EffectVolume() { return preferences().getFloat(SavePlayerPrefs::effect_Volume); }
-float Upward::ButtonVolume() { return preferences().getFloat(SavePlayerPrefs::button_Volume); }
-
-Event<>& Upward::OnSaveSettingAudio() {
-  static Event<> event;
-  return event;
+void Upward::InitMenu() {
+  if (UIMenu::instance) UIMenu::instance->InitMenu();
 }
+
+void Upward::InitSettingPanel() {
+  if (SettingMain::instance) SettingMain::instance->InitSettingPanel();
+}
+
+void Upward::CloseSelectingSkill() {
+  if (TagsSkill::instance) TagsSkill::instance->CloseSelectingSkill();
+}
+
+bool Upward::IsCloseAllTag() { return TagsSkill::isCloseAllTag; }
+
+bool Upward::EffectIsOn() { return SettingMain::effectIsOn; }
+bool Upward::FireIsOn() { return SettingMain::fireIsOn; }
+
+float Upward::EffectVolume() {
+  return SettingMain::instance ? SettingMain::instance->EffectVolumeValue : 0;
+}
+
+float Upward::ButtonVolume() {
+  return SettingMain::instance ? SettingMain::instance->ButtonVolumeValue : 0;
+}
+
+Event<>& Upward::OnSaveSettingAudio() { return SettingMain::onSaveSettingAudioAction; }
 
 }  // namespace Vornak::Quenlor

@@ -1,6 +1,7 @@
 #include "skills/SkillsToggle.h"
 
 #include "skills/SkillManagerBase.h"
+#include "ui/UIMain.h"
 
 namespace Vornak::Quenlor {
 
@@ -11,6 +12,7 @@ void SkillsToggle::ActiveSkill(SkillID id) {
   if (id == SkillID::none) return;
   skillID = id;
   ActiveSkillSelecting();
+  if (UIMain::instance) UIMain::ShowSkillName(std::string(nameOf(id)));
 }
 
 void SkillsToggle::ActiveSkillSelecting() {

@@ -99,6 +99,13 @@ void Spawn(Player&, Arguments& args) {
   for (Body* body : made.getInChildren<Body>()) body->wake();
 }
 
+void ChooseSkill(Player& player, Arguments& args) {
+  const std::string& name = args.word();
+  std::optional<SkillID> skill = memberNamed<SkillID>(name);
+  if (!skill || skill == SkillID::none) throw PlayError("there is no skill \"{}\"", name);
+  player.chooseSkill(*skill);
+}
+
 void BlastAt(Player&, Arguments& args) {
   vec2 centre = args.point();
   Blast blast{args.number(), args.number(), std::numeric_limits<int>::max()};
@@ -130,6 +137,8 @@ const std::map<std::string_view, void (*)(Player&, Arguments&)> kActions{
     {"shot", [](Player& player, Arguments& args) { player.shot(args.word()); }},
     {"gallery", Gallery},
     {"load", [](Player& player, Arguments& args) { player.load(int(args.number())); }},
+    {"map", [](Player& player, Arguments& args) { player.startMap(int(args.number())); }},
+    {"skill", ChooseSkill},
     {"spawn", Spawn},
     {"blast", BlastAt},
     {"ignite", Ignite},

@@ -7,12 +7,18 @@
 #include "ads/local/LocalRecords.h"
 #include "core/CameraShake.h"
 #include "core/CameraTouchEvent.h"
+#include "core/GameConfig2.h"
 #include "core/MainGame.h"
 #include "core/PoolMgr.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Widgets.h"
+#include "skills/NewSkillButton.h"
+#include "skills/SkillsToggle.h"
+#include "skills/TagsSkill.h"
+#include "ui/TransferSceneMain.h"
+#include "ui/UIMenu.h"
 
 namespace Vornak::Quenlor {
 
@@ -198,9 +204,54 @@ void Player::look(float x, std::optional<float> y, std::optional<float> size) {
 }
 
 void Player::load(int number) {
+  UIMenu::instance->object().setActive(false);
+  TransferSceneMain::instance->object().setActive(false);
   PoolMgr::instance->DespawnAllPool();
   MainGame::instance->LoadMap(number - 1);
   wait(0.6);
+}
+
+void Player::startMap(int number) {
+  if (number < 1 || number > GameConfig2::kMapCount) throw PlayError("there is no map {}", number);
+  Object& overlay = TransferSceneMain::instance->object();
+  waitUntil([&] { return !overlay.isActive(); }, 5);
+  if (UIMenu::instance->object().isActive()) {
+    click(fmt::format("StartMap{}", number));
+  } else {
+    click("ChangerMapButton");
+    click(fmt::format("MapButton{}", number));
+  }
+  while (sitThroughAdvert()) {
+  }
+  if (!waitUntil([&] { return !overlay.isActive(); }, 10))
+    throw PlayError("the map is still covered");
+  if (MainGame::currenMap != number - 1) throw PlayError("map {} did not start", number);
+}
+
+void Player::chooseSkill(SkillID skill) {
+  if (SkillsToggle::skillID == skill) return;
+  NewSkillButton* button = nullptr;
+  for (NewSkillButton* found :
+       TagsSkill::instance->object().getInChildren<NewSkillButton>(Search::All))
+    if (found->skillID == skill) button = found;
+  if (!button) throw PlayError("{} has no button on the skill bar", nameOf(skill));
+  if (!button->object().isActive()) {
+    Object& panels = TagsSkill::instance->object().child("skillButtons");
+    const auto& tabs = panels.children();
+    auto panel =
+        std::ranges::find_if(tabs, [&](Object* tab) { return button->object().isWithin(*tab); });
+    Object& content = TagsSkill::instance->object().child("tagButtonsContent");
+    click(*content.children().at(panel - tabs.begin()));
+  }
+  Handle<NewSkillButton> chosen = *button;
+  // An advert lock takes one advert a press; the press after the last one chooses it.
+  for (int presses = 0; SkillsToggle::skillID != skill; ++presses) {
+    if (presses > 8) throw PlayError("{} cannot be chosen", nameOf(skill));
+    click(chosen->object());
+    while (sitThroughAdvert()) {
+    }
+    frame();
+  }
 }
 
 const DrawList& Player::prepareDrawing() {

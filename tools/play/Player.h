@@ -11,6 +11,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SoftwareSurface.h"
 #include "engine/storage/Files.h"
+#include "skills/SkillID.h"
 
 namespace Vornak::Quenlor {
 
@@ -71,14 +72,23 @@ class Player {
   /// if none is showing.
   bool sitThroughAdvert();
 
+  /// A quick touch of a pixel of the screen.
+  void tapPixel(vec2 pixel);
+
   // World points.
   void tap(vec2 point);
   void swipe(double seconds, const std::vector<vec2>& points);
   /// Moves the camera, and with a size zooms it, within its limits.
   void look(float x, std::optional<float> y = {}, std::optional<float> size = {});
 
-  /// Loads the map of that number, from 1, without the menu, and waits for its borders.
+  /// Loads the map of that number, from 1, past the menu and the overlay, and waits for its
+  /// borders.
   void load(int number);
+  /// Starts the map of that number by the buttons, from the menu or from another map, sits through
+  /// the adverts, and waits until the overlay has gone.
+  void startMap(int number);
+  /// Makes the skill the current one by the skill bar, sitting through the adverts that open it.
+  void chooseSkill(SkillID skill);
 
   /// Builds the frame's triangles without filling them.
   const DrawList& prepareDrawing();
@@ -92,7 +102,6 @@ class Player {
   Object& requireVisible(std::string_view name) const;
   vec2 reach(Object& target);
   vec2 screenPointOf(vec2 worldPoint) const;
-  void tapPixel(vec2 pixel);
 
   std::unique_ptr<TemporaryFolder> temporary_;
   Game game_;

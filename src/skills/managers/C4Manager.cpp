@@ -5,6 +5,8 @@
 #include "core/PellFunction.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
+#include "engine/storage/Preferences.h"
+#include "ui/UIMain.h"
 #include "world/BlockBase.h"
 
 namespace Vornak::Quenlor {
@@ -13,13 +15,19 @@ REGISTER_COMPONENT(C4Manager);
 
 void C4Manager::InitInStart() {
   SkillManagerBase::InitInStart();
-  Object& screen = PellFunction::GetBigestParent(object());
+  Object& screen = UIMain::instance->object();
   C4SkillButton = screen.child<Frame>("C4SkillButton");
   TriggerC4Button = screen.child<Frame>("TriggerC4Button");
   TriggerC4Button->object().require<Button>().onClick.add(*this, [this] {
     TriggerAll();
     TriggerC4Button->object().setActive(false);
   });
+}
+
+void C4Manager::ActiveSkill() {
+  // The lesson comes with the first-use tutorials; the key marks the first use meanwhile.
+  if (!hasActive && !preferences().has(kFirstTimeKey)) preferences().setInt(kFirstTimeKey, 1);
+  SkillManagerBase::ActiveSkill();
 }
 
 void C4Manager::onDisable() {

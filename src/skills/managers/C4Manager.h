@@ -16,12 +16,16 @@ class C4Manager : public SkillManagerBase<C4Manager> {
   void SetTimeBomb(vec2 point);
   void TriggerAll();
 
+  void ActiveSkill() override;
+
   void onDisable() override;
 
  private:
   void InitInStart() override;
   void ReleaseSkill() override;
   Routine ActiveAll();
+
+  static constexpr std::string_view kFirstTimeKey = "C4ActiveFirstTime";
 
   std::vector<Handle<C4>> bombActiving;
   Handle<Frame> C4SkillButton, TriggerC4Button;

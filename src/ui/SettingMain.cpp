@@ -1,0 +1,112 @@
+#include "ui/SettingMain.h"
+
+#include "core/Audio.h"
+#include "core/SavePlayerPrefs.h"
+#include "engine/storage/Preferences.h"
+
+namespace Vornak::Quenlor {
+
+REGISTER_COMPONENT(SettingMain);
+
+namespace {
+
+/// A stored volume, whatever the store holds.
+float StoredVolume(std::string_view key) {
+  float volume = preferences().getFloat(key);
+  return std::isnan(volume) ? 0 : std::clamp(volume, 0.f, 100.f);
+}
+
+void PlayButton() { Audio::instance->PlayButtonAudio(); }
+
+}  // namespace
+
+void SettingMain::Wire(std::string_view button, std::function<void()> action) {
+  object().child<Button>(button).onClick.add(*this, std::move(action));
+}
+
+void SettingMain::InitSettingPanel() {
+  Wire("SettingButton", [this] {
+    SettingPanel->setActive(true);
+    SetSettingStatus();
+    PlayButton();
+  });
+  SettingPanel = object().child("SettingPanel");
+  Wire("CloseSettingButton", [this] { OnButtonCloseSetting(); });
+  Wire("SaveSettingButton", [this] { OnButtonSave(); });
+  SavingProcessImage = object().child("SavingProcessImage");
+  AudioPanel = object().child("AudioPanel");
+  VideoPanel = object().child("VideoPanel");
+
+  Wire("AudioButton", [this] {
+    AudioPanel->setActive(true);
+    VideoPanel->setActive(false);
+    PlayButton();
+  });
+  Wire("VideoButton", [this] {
+    AudioPanel->setActive(false);
+    VideoPanel->setActive(true);
+    PlayButton();
+  });
+
+  EffectVolumeSlider = object().child<Slider>("EffectVolumeSlider");
+  EffectVolumeText = object().child<Label>("EffectVolumeText");
+  EffectVolumeValue = StoredVolume(SavePlayerPrefs::effect_Volume);
+  EffectVolumeSlider->setValue(EffectVolumeValue / 100);
+  EffectVolumeSlider->onChange.add(*this, [this](float value) { EffectValueChanger(value); });
+  EffectVolumeText->text = std::to_string(int(EffectVolumeValue));
+
+  ButtonVolumeSlider = object().child<Slider>("ButtonVolumeSlider");
+  ButtonVolumeText = object().child<Label>("ButtonVolumeText");
+  ButtonVolumeValue = StoredVolume(SavePlayerPrefs::button_Volume);
+  ButtonVolumeSlider->setValue(ButtonVolumeValue / 100);
+  ButtonVolumeSlider->onChange.add(*this, [this](float value) { ButtonValueChanger(value); });
+  ButtonVolumeText->text = std::to_string(int(ButtonVolumeValue));
+
+  EffectToggle = object().child<Toggle>("EffectToggle");
+  FireToggle = object().child<Toggle>("FireToggle");
+  EffectToggle->onChange.add(*this, [](bool on) { effectIsOn = on; });
+  FireToggle->onChange.add(*this, [](bool on) { fireIsOn = on; });
+  SetSettingStatus();
+}
+
+void SettingMain::SetSettingStatus() {
+  effectIsOn = preferences().getInt(SavePlayerPrefs::effect_IsOn) == 1;
+  EffectToggle->setOn(effectIsOn);
+  fireIsOn = preferences().getInt(SavePlayerPrefs::fire_IsOn) == 1;
+  FireToggle->setOn(fireIsOn);
+}
+
+void SettingMain::EffectValueChanger(float value) {
+  EffectVolumeValue = std::clamp(value, 0.f, 1.f) * 100;
+  EffectVolumeText->text = std::to_string(int(EffectVolumeValue));
+}
+
+void SettingMain::ButtonValueChanger(float value) {
+  ButtonVolumeValue = std::clamp(value, 0.f, 1.f) * 100;
+  ButtonVolumeText->text = std::to_string(int(ButtonVolumeValue));
+}
+
+void SettingMain::OnButtonSave() {
+  PlayButton();
+  start(SaveSettingAuto());
+}
+
+Routine SettingMain::SaveSettingAuto() {
+  SavingProcessImage->setActive(true);
+  preferences().setFloat(SavePlayerPrefs::effect_Volume, EffectVolumeValue);
+  preferences().setFloat(SavePlayerPrefs::button_Volume, ButtonVolumeValue);
+  onSaveSettingAudioAction();
+  onSaveSettingVideoAction();
+  preferences().setInt(SavePlayerPrefs::effect_IsOn, effectIsOn ? 1 : 0);
+  preferences().setInt(SavePlayerPrefs::fire_IsOn, fireIsOn ? 1 : 0);
+  co_await realSeconds(1);
+  SettingPanel->setActive(false);
+  SavingProcessImage->setActive(false);
+}
+
+void SettingMain::OnButtonCloseSetting() {
+  SettingPanel->setActive(false);
+  PlayButton();
+}
+
+}  // namespace Vornak::Quenlor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Graphic.h"
+
+namespace Vornak::Quenlor {
+
+/// The settings panel, and the settings themselves: two volumes from 0 to 100 and the switches
+/// for effects and fire, which the rest of the game reads before it shows either.
+class SettingMain : public Singleton<SettingMain> {
+ public:
+  /// Both off until the panel is set up on the first frame.
+  static inline PerRun<bool> effectIsOn{false}, fireIsOn{false};
+  /// Raised on saving.
+  static inline Event<> onSaveSettingAudioAction, onSaveSettingVideoAction;
+
+  /// 0 to 100, in effect at once; stored by saving.
+  float EffectVolumeValue = 0, ButtonVolumeValue = 0;
+
+  /// Once, on the first frame, after the first-run defaults.
+  void InitSettingPanel();
+  /// Shows the stored switches.
+  void SetSettingStatus();
+  void EffectValueChanger(float value);
+  void ButtonValueChanger(float value);
+  void OnButtonSave();
+  void OnButtonCloseSetting();
+
+ private:
+  Routine SaveSettingAuto();
+  void Wire(std::string_view button, std::function<void()> action);
+
+  Handle<Object> SettingPanel, SavingProcessImage, AudioPanel, VideoPanel;
+  Handle<Slider> EffectVolumeSlider, ButtonVolumeSlider;
+  Handle<Label> EffectVolumeText, ButtonVolumeText;
+  Handle<Toggle> EffectToggle, FireToggle;
+};
+
+}  // namespace Vornak::Quenlor

@@ -1,0 +1,275 @@
+#include "core/CameraShake.h"
+#include "core/GameConfig2.h"
+#include "core/MainGame.h"
+#include "core/MainMap.h"
+#include "core/PoolMgr.h"
+#include "core/SavePlayerPrefs.h"
+#include "engine/render/Graphics.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/Graphic.h"
+#include "skills/LockSkillData.h"
+#include "skills/NewSkillButton.h"
+#include "skills/SkillsToggle.h"
+#include "skills/TagsSkill.h"
+#include "support/GameTest.h"
+#include "ui/SettingMain.h"
+#include "ui/TransferSceneMain.h"
+#include "ui/UIMain.h"
+#include "ui/UIMenu.h"
+#include "world/BlockBase.h"
+
+namespace Vornak::Quenlor {
+namespace {
+
+bool Visible(std::string_view name) { return !FindActive(name).empty(); }
+
+std::string TextOf(std::string_view name) {
+  std::vector<Object*> found = FindActive(name);
+  return found.empty() ? "(hidden)" : found.front()->require<Label>().text;
+}
+
+int SkillObjects() {
+  int active = 0;
+  for (Object* child : PoolMgr::instance->skillObjHolder->children()) active += child->isActive();
+  return active;
+}
+
+/// The world point under a pixel of the screen.
+vec2 WorldAt(vec2 pixel) { return CameraShake::mainCam->screenToWorld(pixel); }
+
+int BlocksHarmed() {
+  int harmed = 0;
+  for (BlockBase* block : scene().find("MapLoadFromFile")->getInChildren<BlockBase>(Search::All))
+    harmed += !block->isActive() || block->health < block->maxHealth;
+  return harmed;
+}
+
+bool OverlayIsUp() { return TransferSceneMain::instance->object().isActive(); }
+
+class Screens : public GameTest {
+ protected:
+  void AwaitOverlay() {
+    ASSERT_TRUE(player().waitUntil([] { return !OverlayIsUp(); }, 4));
+  }
+};
+
+TEST_F(Screens, ANewPlayerWrecksAStreetChangesTheSettingsAndGoesHome) {
+  Player& game = player();
+  EXPECT_TRUE(OverlayIsUp()) << "the menu opens under the transition";
+  AwaitOverlay();
+  EXPECT_TRUE(Visible("MenuPanel"));
+  EXPECT_EQ(TextOf("EffectVolumeText"), "(hidden)");
+
+  game.click("StartMap1");
+  if (game.findVisible("AcceptConsentButton")) game.click("AcceptConsentButton");
+  AwaitOverlay();
+  EXPECT_FALSE(Visible("MenuPanel"));
+  EXPECT_EQ(*MainGame::currenMap, 0);
+
+  game.click("CaterogyExplosives");
+  game.click("GBU57SkillButton");
+  EXPECT_EQ(*SkillsToggle::skillID, SkillID::GBU_57);
+  EXPECT_EQ(TextOf("skillNameTmp"), "GBU_57");
+  game.wait(1);
+  // The clock tower, in the middle of the first view.
+  game.tap(WorldAt(screenSize() * vec2(0.64f, 0.5f)));
+  game.wait(5);
+  EXPECT_GT(BlocksHarmed(), 10);
+
+  game.click("ResetMapButton");
+  game.sitThroughAdvert();
+  AwaitOverlay();
+  game.wait(1);
+  EXPECT_EQ(BlocksHarmed(), 0);
+  EXPECT_EQ(*SkillsToggle::skillID, SkillID::none);
+
+  game.click("ChangerMapButton");
+  game.click("MapButton3");
+  game.sitThroughAdvert();
+  AwaitOverlay();
+  EXPECT_EQ(*MainGame::currenMap, 2);
+
+  game.click("SettingButton");
+  game.click("VideoButton");
+  game.click("FireToggle");
+  EXPECT_FALSE(*SettingMain::fireIsOn) << "the switch holds at once, before it is saved";
+  game.click("AudioButton");
+  Rect track = game.findVisible("EffectVolumeSlider")->require<Frame>().screenRect();
+  game.tapPixel(track.at({0.25f, 0.5f}));
+  EXPECT_EQ(TextOf("EffectVolumeText"), "25");
+  game.click("SaveSettingButton");
+  game.wait(1.1);
+  EXPECT_FALSE(Visible("SettingPanel"));
+
+  game.click("HomeButton");
+  AwaitOverlay();
+  EXPECT_TRUE(Visible("MenuPanel"));
+  EXPECT_EQ(FindActive("BlockBase").size(), 0);
+
+  Restart();
+  EXPECT_FALSE(*SettingMain::fireIsOn);
+  EXPECT_TRUE(*SettingMain::effectIsOn);
+  EXPECT_NEAR(SettingMain::instance->EffectVolumeValue, 25, 0.5);
+  EXPECT_NEAR(SettingMain::instance->ButtonVolumeValue, 60, 0.01);
+}
+
+TEST_F(Screens, SwitchesChangedAndClosedWithoutSavingGoBackWhenThePanelOpensAgain) {
+  AwaitOverlay();
+  player().click("SettingButton");
+  player().click("VideoButton");
+  player().click("EffectToggle");
+  EXPECT_FALSE(*SettingMain::effectIsOn);
+  player().click("CloseSettingButton");
+  EXPECT_FALSE(*SettingMain::effectIsOn);
+  player().click("SettingButton");
+  EXPECT_TRUE(*SettingMain::effectIsOn);
+}
+
+TEST_F(Screens, StoredValuesOfTheWrongKindOrSizeDoNoHarm) {
+  player();
+  preferences().setFloat(SavePlayerPrefs::effect_Volume, 1e30f);
+  preferences().setString(SavePlayerPrefs::button_Volume, "loud");
+  preferences().setInt(SavePlayerPrefs::fire_IsOn, 2);
+  preferences().setString("TVWomen_UnlockAtTotalSeconds", "9223372036854775807");
+  preferences().setString("Wukong_UnlockAtTotalSeconds", "-9223372036854775808");
+  preferences().setString("ClockMan_UnlockAtTotalSeconds", "yesterday");
+  Restart();
+  EXPECT_EQ(SettingMain::instance->EffectVolumeValue, 100);
+  EXPECT_EQ(SettingMain::instance->ButtonVolumeValue, 0);
+  EXPECT_FALSE(*SettingMain::fireIsOn);
+  EXPECT_EQ(LockSkillData::RemainTimeUnlock(SkillID::TVWomen),
+            GameConfig2::timeUnlockTitanCharacterWatchAds);
+  EXPECT_LT(LockSkillData::RemainTimeUnlock(SkillID::Wukong), 0);
+  EXPECT_LT(LockSkillData::RemainTimeUnlock(SkillID::ClockMan), 0);
+  AwaitOverlay();
+  player().startMap(1);
+}
+
+TEST_F(Screens, ALockedMapOpensAfterOneWholeRewardedAdvertAndNotAfterOneClosedEarly) {
+  AwaitOverlay();
+  ASSERT_TRUE(Visible("StartMap6") && player().findVisible("StartMap6")->child("lock").isActive());
+  player().click("StartMap6");
+  player().wait(1);
+  player().click("CloseAdvertButton");
+  player().wait(0.5);
+  EXPECT_TRUE(Visible("MenuPanel"));
+  EXPECT_TRUE(MainMap::IsLockMap(5));
+
+  player().click("StartMap6");
+  ASSERT_TRUE(player().sitThroughAdvert());
+  AwaitOverlay();
+  EXPECT_EQ(*MainGame::currenMap, 5);
+  EXPECT_FALSE(MainMap::IsLockMap(5));
+}
+
+TEST_F(Screens, ATitanOpensOnTheBoardAfterItsAdvertsAndStaysOpenForSevenDays) {
+  options.veteran = true;
+  AwaitOverlay();
+  Object& card = *player().findVisible("UnlockTitanAlien");
+  for (std::string count : {"1/2", "2/2"}) {
+    player().click(card);
+    ASSERT_TRUE(player().sitThroughAdvert());
+    EXPECT_EQ(card.child<Label>("adsCount").text, count);
+  }
+  EXPECT_TRUE(card.child("unlockComplete").isActive());
+  EXPECT_FALSE(card.require<Button>().interactable);
+  int64_t unlocked = SavePlayerPrefs::GetTimeUnlockTitan("TitanAlien");
+  EXPECT_NEAR(double(unlocked), double(options.startTime), 60);
+
+  Restart();
+  AwaitOverlay();
+  Object& again = *player().findVisible("UnlockTitanAlien");
+  EXPECT_TRUE(again.child("unlockComplete").isActive());
+  EXPECT_FALSE(again.child("adsCount").isActive());
+
+  options.startTime += GameConfig2::timeUnlockTitanCharacterWatchAds + 60;
+  Restart();
+  AwaitOverlay();
+  Object& later = *player().findVisible("UnlockTitanAlien");
+  EXPECT_FALSE(later.child("unlockComplete").isActive());
+  EXPECT_EQ(later.child<Label>("adsCount").text, "0/2");
+}
+
+class SkillBar : public GameTest {
+ protected:
+  SkillBar() {
+    options.veteran = true;
+    player().startMap(1);
+  }
+  static NewSkillButton& ButtonOf(SkillID skill) {
+    for (NewSkillButton* button :
+         TagsSkill::instance->object().getInChildren<NewSkillButton>(Search::All))
+      if (button->skillID == skill) return *button;
+    throw std::runtime_error("no button");
+  }
+};
+
+TEST_F(SkillBar, TheTabColumnIsAsTallAsItsTabsAndTheirSpacings) {
+  Object& content = *scene().find("tagButtonsContent");
+  auto& grid = content.require<Grid>();
+  float tabs = float(content.children().size());
+  EXPECT_FLOAT_EQ(content.require<Frame>().size().y, tabs * (grid.cell.y + grid.spacing.y));
+}
+
+TEST_F(SkillBar, ATabOpensItsPanelAndASecondPressClosesItAndTheSkill) {
+  player().click("CaterogyExplosives");
+  EXPECT_TRUE(Visible("tag_bomb_skill_bt"));
+  EXPECT_FALSE(*TagsSkill::isCloseAllTag);
+  player().click("GBU57SkillButton");
+  EXPECT_TRUE(ButtonOf(SkillID::GBU_57).object().child("select").isActive());
+  player().click("GBU57SkillButton");
+  EXPECT_EQ(*SkillsToggle::skillID, SkillID::none) << "a second press deselects";
+  player().click("GBU57SkillButton");
+  player().click("CaterogyExplosives");
+  EXPECT_FALSE(Visible("tag_bomb_skill_bt"));
+  EXPECT_EQ(*SkillsToggle::skillID, SkillID::none);
+  EXPECT_TRUE(*TagsSkill::isCloseAllTag);
+}
+
+TEST_F(SkillBar, APlayTimeLockCountsDownInRealSecondsAndOneAdvertOpensItAtOnce) {
+  player().click("CaterogyExplosives");
+  NewSkillButton& atom = ButtonOf(SkillID::AtomBomb);
+  NewSkillButton& cluster = ButtonOf(SkillID::ClusterBomb);
+  float left = 300 - gameTime();
+  EXPECT_EQ(atom.object().child<Label>("countDownText").text,
+            fmt::format("{:02}:{:02}", int(left) / 60, int(left) % 60));
+  EXPECT_FALSE(atom.canUse);
+
+  player().click(atom.object());
+  player().wait(1);
+  player().click("CloseAdvertButton");
+  player().wait(0.2);
+  EXPECT_FALSE(atom.canUse) << "an advert closed early opens nothing";
+  EXPECT_EQ(*SkillsToggle::skillID, SkillID::none);
+
+  player().click(atom.object());
+  ASSERT_TRUE(player().sitThroughAdvert());
+  EXPECT_TRUE(atom.canUse);
+  EXPECT_EQ(*SkillsToggle::skillID, SkillID::AtomBomb);
+  EXPECT_FALSE(atom.object().child("lockSkill").isActive());
+  EXPECT_FALSE(cluster.canUse);
+}
+
+TEST_F(SkillBar, TwoFingersOnTheMapReleaseNothingAndAStrayPressLeavesNoOneStuck) {
+  player().chooseSkill(SkillID::GBU_57);
+  vec2 pixel = screenSize() / 2.f;
+  input().fingerDown(1, pixel);
+  input().fingerDown(2, pixel + vec2(80, 0));
+  player().frame();
+  input().fingerUp(1, pixel);
+  input().fingerUp(2, pixel + vec2(80, 0));
+  player().wait(0.5);
+  EXPECT_EQ(SkillObjects(), 0);
+
+  // Reset and Home in one frame: the later transition wins, and the game is in the menu.
+  UIMain::instance->OnButtonResetMap();
+  UIMain::instance->OnButtonHome();
+  player().sitThroughAdvert();
+  ASSERT_TRUE(player().waitUntil([] { return !OverlayIsUp(); }, 4));
+  EXPECT_TRUE(Visible("MenuPanel"));
+  player().startMap(2);
+  EXPECT_EQ(*MainGame::currenMap, 1);
+}
+
+}  // namespace
+}  // namespace Vornak::Quenlor
