@@ -273,3 +273,41 @@ TEST_F(SkillBar, TwoFingersOnTheMapReleaseNothingAndAStrayPressLeavesNoOneStuck)
 
 }  // namespace
 }  // namespace Vornak::Quenlor
+
+namespace Vornak::Quenlor {
+namespace {
+
+TEST_F(SkillBar, ATitansAdvertsCountOnTheBoardAndOnTheBarAlike) {
+  // The titans' own buttons come with them; one made here is wired as the bar wires its own.
+  Object& row = *scene().find("tag_bomb_skill_bt")->find("row");
+  Object& titan = Make(R"({"extends": "Shared/UI/SkillButton",
+      "with": {"skill": "TitanTVMan", "icon": "Texture/Portraits,TitanTVMan"}})");
+  titan.setParent(row);
+  Handle<Button> press = titan.require<Button>();
+  press->onClick.add(titan, [press] { TagsSkill::instance->OnButtonSelectSkill(*press); });
+  auto& lock = titan.require<NewSkillButton>();
+  player().click("CaterogyExplosives");
+  player().wait(0.1);
+  EXPECT_EQ(titan.child<Label>("adsRequest").text, "0/3");
+
+  player().click(titan);
+  ASSERT_TRUE(player().sitThroughAdvert());
+  EXPECT_EQ(titan.child<Label>("adsRequest").text, "1/3");
+  EXPECT_EQ(*SkillsToggle::skillID, SkillID::none) << "an advert counts, and chooses nothing";
+
+  player().click("HomeButton");
+  ASSERT_TRUE(player().waitUntil([] { return !OverlayIsUp(); }, 4));
+  Object& card = *player().findVisible("UnlockTitanTVMan");
+  EXPECT_EQ(card.child<Label>("adsCount").text, "1/3");
+  for (int more = 0; more < 2; ++more) {
+    player().click(card);
+    ASSERT_TRUE(player().sitThroughAdvert());
+  }
+  EXPECT_TRUE(lock.canUse) << "the board's adverts open the bar's button";
+  EXPECT_FALSE(lock.object().child("lockSkill").isActive());
+  player().click(card);
+  EXPECT_FALSE(player().sitThroughAdvert()) << "a titan that is open asks for no more";
+}
+
+}  // namespace
+}  // namespace Vornak::Quenlor
