@@ -211,7 +211,17 @@ TEST_F(SkillBar, TheTabColumnIsAsTallAsItsTabsAndTheirSpacings) {
   EXPECT_FLOAT_EQ(content.require<Frame>().size().y, tabs * (grid.cell.y + grid.spacing.y));
 }
 
+TEST_F(SkillBar, AVeteranFindsTheBunkerBusterChosenOnlyAtTheFirstStartOfARun) {
+  EXPECT_EQ(*SkillsToggle::skillID, SkillID::GBU_57);
+  EXPECT_TRUE(Visible("tag_bomb_skill_bt"));
+  player().startMap(2);
+  EXPECT_EQ(*SkillsToggle::skillID, SkillID::none);
+  EXPECT_FALSE(Visible("tag_bomb_skill_bt"));
+}
+
 TEST_F(SkillBar, ATabOpensItsPanelAndASecondPressClosesItAndTheSkill) {
+  player().click("CaterogyExplosives");
+  EXPECT_FALSE(Visible("tag_bomb_skill_bt")) << "the bunker buster's tab was open";
   player().click("CaterogyExplosives");
   EXPECT_TRUE(Visible("tag_bomb_skill_bt"));
   EXPECT_FALSE(*TagsSkill::isCloseAllTag);
@@ -227,12 +237,16 @@ TEST_F(SkillBar, ATabOpensItsPanelAndASecondPressClosesItAndTheSkill) {
 }
 
 TEST_F(SkillBar, APlayTimeLockCountsDownInRealSecondsAndOneAdvertOpensItAtOnce) {
-  player().click("CaterogyExplosives");
   NewSkillButton& atom = ButtonOf(SkillID::AtomBomb);
   NewSkillButton& cluster = ButtonOf(SkillID::ClusterBomb);
-  float left = 300 - gameTime();
-  EXPECT_EQ(atom.object().child<Label>("countDownText").text,
-            fmt::format("{:02}:{:02}", int(left) / 60, int(left) % 60));
+  auto shown = [&atom] {
+    std::string text = atom.object().child<Label>("countDownText").text;
+    return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2));
+  };
+  EXPECT_NEAR(shown(), 300 - gameTime(), 1);
+  int before = shown();
+  player().wait(1);
+  EXPECT_EQ(shown(), before - 1);
   EXPECT_FALSE(atom.canUse);
 
   player().click(atom.object());
@@ -240,7 +254,7 @@ TEST_F(SkillBar, APlayTimeLockCountsDownInRealSecondsAndOneAdvertOpensItAtOnce) 
   player().click("CloseAdvertButton");
   player().wait(0.2);
   EXPECT_FALSE(atom.canUse) << "an advert closed early opens nothing";
-  EXPECT_EQ(*SkillsToggle::skillID, SkillID::none);
+  EXPECT_EQ(*SkillsToggle::skillID, SkillID::GBU_57);
 
   player().click(atom.object());
   ASSERT_TRUE(player().sitThroughAdvert());
@@ -286,14 +300,13 @@ TEST_F(SkillBar, ATitansAdvertsCountOnTheBoardAndOnTheBarAlike) {
   Handle<Button> press = titan.require<Button>();
   press->onClick.add(titan, [press] { TagsSkill::instance->OnButtonSelectSkill(*press); });
   auto& lock = titan.require<NewSkillButton>();
-  player().click("CaterogyExplosives");
   player().wait(0.1);
   EXPECT_EQ(titan.child<Label>("adsRequest").text, "0/3");
 
   player().click(titan);
   ASSERT_TRUE(player().sitThroughAdvert());
   EXPECT_EQ(titan.child<Label>("adsRequest").text, "1/3");
-  EXPECT_EQ(*SkillsToggle::skillID, SkillID::none) << "an advert counts, and chooses nothing";
+  EXPECT_EQ(*SkillsToggle::skillID, SkillID::GBU_57) << "an advert counts, and chooses nothing";
 
   player().click("HomeButton");
   ASSERT_TRUE(player().waitUntil([] { return !OverlayIsUp(); }, 4));

@@ -39,6 +39,12 @@ void BecomeVeteran() {
   using TorvFramework::LocalRecords;
   if (!preferences().has(LocalRecords::kConsentKey))
     preferences().setInt(LocalRecords::kConsentKey, 1);
+  // Every lesson seen: the first map and the five skills that teach their gesture.
+  for (std::string_view seen :
+       {"GBU57Tutorial", "A10WarthogActiveFirstTime", "C4ActiveFirstTime",
+        "CruiseMissileActiveFirstTime", "MeteoriteActiveFirstTime", "TeleportActiveFirstTime"})
+    if (!preferences().has(seen)) preferences().setInt(seen, 1);
+  preferences().setInt("tutorialComplete", 6);
 }
 
 bool IsOnScreen(vec2 pixel) { return Rect{vec2(0), screenSize()}.contains(pixel); }
