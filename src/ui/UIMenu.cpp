@@ -53,6 +53,13 @@ void UIMenu::InitOnAwakeFuction() {
     characterUnlockButtons.emplace_back(button);
     ++index;
   }
+  mapLengthHeight = object().child<Frame>("mapLength").size().y;
+}
+
+void UIMenu::onFrame() {
+  if (screenSize() == laidOutFor) return;
+  laidOutFor = screenSize();
+  stopAllRoutines();
   start(ScaleCharacterBoardFollowScreen());
   start(ScaleMapListFollowScreen());
 }
@@ -74,7 +81,7 @@ Routine UIMenu::ScaleMapListFollowScreen() {
   float a = (4.f / 3) / (screen.x / screen.y);
   object().child("mapList").setLocalScale(1 / a);
   auto& length = object().child<Frame>("mapLength");
-  length.setSize({length.size().x, length.size().y / a});
+  length.setSize({length.size().x, mapLengthHeight / a});
 }
 
 void UIMenu::InitMenu() {

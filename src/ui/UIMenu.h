@@ -35,6 +35,8 @@ class UIMenu : public Singleton<UIMenu> {
 
   void onEnable() override;
   void onDisable() override { stopAllRoutines(); }
+  /// Lays the map list and the board out again when the window changes its shape.
+  void onFrame() override;
 
  private:
   void InitOnAwakeFuction() override;
@@ -48,6 +50,8 @@ class UIMenu : public Singleton<UIMenu> {
   void Wire(std::string_view button, std::function<void()> action);
 
   Handle<Object> RateUsPanel;
+  vec2 laidOutFor{0};
+  float mapLengthHeight = 0;
   std::vector<Handle<Button>> characterUnlockButtons;
 };
 

@@ -113,6 +113,21 @@ TEST_F(Screens, ANewPlayerWrecksAStreetChangesTheSettingsAndGoesHome) {
   EXPECT_NEAR(SettingMain::instance->ButtonVolumeValue, 60, 0.01);
 }
 
+TEST_F(Screens, TheMapListWidensWithTheWindowAndKeepsItsShapeWhenTheWindowChanges) {
+  AwaitOverlay();
+  Object& list = *scene().find("mapList");
+  auto& length = scene().find("mapLength")->require<Frame>();
+  float height = length.size().y;
+  EXPECT_NEAR(list.localScale().x, (16.f / 9) / (4.f / 3), 1e-4);
+  for (auto [size, scale] :
+       {std::pair{glm::ivec2(2400, 1080), 1.6667f}, {{1024, 768}, 1.f}, {{1920, 1080}, 1.3333f}}) {
+    player().engine().resize(size);
+    player().wait(0.3);
+    EXPECT_NEAR(list.localScale().x, scale, 1e-3) << size.x;
+    EXPECT_NEAR(length.size().y, height * scale / 1.3333f, 0.5) << size.x;
+  }
+}
+
 TEST_F(Screens, SwitchesChangedAndClosedWithoutSavingGoBackWhenThePanelOpensAgain) {
   AwaitOverlay();
   player().click("SettingButton");
