@@ -48,19 +48,10 @@ void SettingMain::InitSettingPanel() {
     PlayButton();
   });
 
-  EffectVolumeSlider = object().child<Slider>("EffectVolumeSlider");
-  EffectVolumeText = object().child<Label>("EffectVolumeText");
-  EffectVolumeValue = StoredVolume(SavePlayerPrefs::effect_Volume);
-  EffectVolumeSlider->setValue(EffectVolumeValue / 100);
-  EffectVolumeSlider->onChange.add(*this, [this](float value) { EffectValueChanger(value); });
-  EffectVolumeText->text = std::to_string(int(EffectVolumeValue));
-
-  ButtonVolumeSlider = object().child<Slider>("ButtonVolumeSlider");
-  ButtonVolumeText = object().child<Label>("ButtonVolumeText");
-  ButtonVolumeValue = StoredVolume(SavePlayerPrefs::button_Volume);
-  ButtonVolumeSlider->setValue(ButtonVolumeValue / 100);
-  ButtonVolumeSlider->onChange.add(*this, [this](float value) { ButtonValueChanger(value); });
-  ButtonVolumeText->text = std::to_string(int(ButtonVolumeValue));
+  InitVolume("EffectVolume", SavePlayerPrefs::effect_Volume, EffectVolumeValue, EffectVolumeSlider,
+             EffectVolumeText, &SettingMain::EffectValueChanger);
+  InitVolume("ButtonVolume", SavePlayerPrefs::button_Volume, ButtonVolumeValue, ButtonVolumeSlider,
+             ButtonVolumeText, &SettingMain::ButtonValueChanger);
 
   EffectToggle = object().child<Toggle>("EffectToggle");
   FireToggle = object().child<Toggle>("FireToggle");
@@ -74,6 +65,17 @@ void SettingMain::SetSettingStatus() {
   EffectToggle->setOn(effectIsOn);
   fireIsOn = preferences().getInt(SavePlayerPrefs::fire_IsOn) == 1;
   FireToggle->setOn(fireIsOn);
+}
+
+void SettingMain::InitVolume(std::string_view name, std::string_view key, float& value,
+                             Handle<Slider>& slider, Handle<Label>& text,
+                             void (SettingMain::*changer)(float)) {
+  slider = object().child<Slider>(fmt::format("{}Slider", name));
+  text = object().child<Label>(fmt::format("{}Text", name));
+  value = StoredVolume(key);
+  slider->setValue(value / 100);
+  slider->onChange.add(*this, [this, changer](float moved) { (this->*changer)(moved); });
+  text->text = std::to_string(int(value));
 }
 
 void SettingMain::EffectValueChanger(float value) {
