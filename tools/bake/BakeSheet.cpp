@@ -114,8 +114,8 @@ Picture makePicture(int width, int height) {
   return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
 }
 
-// Without row filters and with quick compression: such a file is a quarter larger, and the game
-// reads a flat picture four times as fast, which it does in the frame that first draws it.
+// Without row filters and with quick compression: the atlases take about a quarter more room, and
+// the game reads a flat one four times as fast, which it does in the frame that first draws it.
 void writePng(cairo_surface_t* picture, const std::string& file) {
   cairo_surface_flush(picture);
   const int width = cairo_image_surface_get_width(picture);
