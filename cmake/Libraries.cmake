@@ -12,5 +12,6 @@ find_library(CLIPPER polyclipping REQUIRED)
 
 # Only the bake needs these.
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 find_program(SOX sox REQUIRED)
 find_path(PLAY_FONT_FOLDER Play-Bold.ttf PATHS /usr/share/fonts/truetype/play REQUIRED)

@@ -3,10 +3,13 @@
 #include <cairo.h>
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -111,6 +114,56 @@ Picture makePicture(int width, int height) {
   return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
 }
 
+// Without row filters and with quick compression: the atlases take about a quarter more room, and
+// the game reads a flat one four times as fast, which it does in the frame that first draws it.
+void writePng(cairo_surface_t* picture, const std::string& file) {
+  cairo_surface_flush(picture);
+  const int width = cairo_image_surface_get_width(picture);
+  const int height = cairo_image_surface_get_height(picture);
+  const int stride = cairo_image_surface_get_stride(picture);
+  const unsigned char* data = cairo_image_surface_get_data(picture);
+
+  std::unique_ptr<FILE, decltype(&fclose)> out(fopen(file.c_str(), "wb"), fclose);
+  if (!out) fail("{} cannot be written", file);
+  // The library's errors (no memory, a full disk) cannot unwind through it, so they end the bake.
+  auto stop = [](png_structp, png_const_charp message) {
+    fmt::print(stderr, "a picture cannot be written: {}\n", message);
+    std::exit(EXIT_FAILURE);
+  };
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stop, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_write_struct(&png, &info);
+    fail("{} cannot be written", file);
+  }
+  png_init_io(png, out.get());
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 2);
+  png_write_info(png, info);
+
+  // Cairo's pixels are premultiplied, in native words of alpha, red, green and blue.
+  std::vector<png_byte> row(size_t(width) * 4);
+  for (int y = 0; y < height; ++y) {
+    const auto* words = reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t word = words[x];
+      const uint32_t alpha = word >> 24;
+      png_byte* pixel = &row[size_t(x) * 4];
+      for (int channel = 0; channel < 3; ++channel) {
+        const uint32_t value = (word >> (16 - 8 * channel)) & 0xff;
+        pixel[channel] = alpha ? png_byte((value * 255 + alpha / 2) / alpha) : 0;
+      }
+      pixel[3] = png_byte(alpha);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  if (fflush(out.get()) != 0) fail("{} cannot be written", file);
+}
+
 // The part `box` of the sprite, around its pivot, over a picture of that size.
 Picture render(RsvgHandle* svg, const Sheet& sheet, const Sprite& sprite, const RsvgRectangle& box,
                int width, int height) {
@@ -194,9 +247,7 @@ void bakeLevel(RsvgHandle* svg, const Sheet& sheet, const std::string& level, do
     entries[i][level] = {x, y, x + w, y + h};
   }
   cairo_destroy(cairo);
-  std::string file = fmt::format("{}.{}.png", out, level);
-  if (cairo_surface_write_to_png(atlas.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-    fail("{} cannot be written", file);
+  writePng(atlas.get(), fmt::format("{}.{}.png", out, level));
 }
 
 void bake(const std::string& in, const std::string& out) {

@@ -6,15 +6,26 @@
 
 namespace engine {
 
+// A picture is read in the frame that first draws it, so the common case is kept quick: a file that
+// is already in this order is not copied first, and opaque pixels need no arithmetic.
 Bitmap bitmapOf(SDL_Surface& surface) {
-  SdlSurface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return {};
-  Bitmap bitmap({rgba->w, rgba->h});
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(rgba->pixels) + ptrdiff_t(y) * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x, row += 4)
-      if (int a = row[3])
-        bitmap.at(x, y) = Pixel(row[0] * a / 255, row[1] * a / 255, row[2] * a / 255, a);
+  SDL_Surface* source = &surface;
+  SdlSurface converted;
+  if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return {};
+    source = converted.get();
+  }
+  Bitmap bitmap({source->w, source->h});
+  for (int y = 0; y < source->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(source->pixels) + ptrdiff_t(y) * source->pitch;
+    Pixel* out = &bitmap.at(0, y);
+    for (int x = 0; x < source->w; ++x, row += 4) {
+      if (int a = row[3]; a == 255)
+        out[x] = Pixel(row[0], row[1], row[2], 255);
+      else if (a)
+        out[x] = Pixel(row[0] * a / 255, row[1] * a / 255, row[2] * a / 255, a);
+    }
   }
   return bitmap;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/render/Surface.h"
 
 namespace engine {
@@ -25,7 +27,9 @@ class SoftwareSurface : public Surface {
   void fillTriangle(const DrawList::Vertex* a, const DrawList::Vertex* b, const DrawList::Vertex* c,
                     const Texture& texture, const Rect& clip);
 
-  std::vector<Texture> textures_;
+  // Never moved once made: glm's vectors, which are set to zero when made, do not promise a move
+  // without exceptions, so a growing vector would copy every page.
+  std::deque<Texture> textures_;
   Bitmap picture_;
 };
 

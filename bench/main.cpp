@@ -1,0 +1,284 @@
+// Times the real game in the scenes that cost the most: the largest map standing, every map
+// loading, the drawing of the largest map, and three atom bombs on it. Each scene runs in a process
+// of its own, so that its peak memory is its own. See bench/README.md.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <type_traits>
+
+#include "core/CameraShake.h"
+#include "core/CameraTouchEvent.h"
+#include "core/MainGame.h"
+#include "core/MainMap.h"
+#include "core/PoolMgr.h"
+#include "core/Spawn.h"
+#include "play/Player.h"
+#include "world/BlockBase.h"
+
+using namespace Vornak::Quenlor;
+
+namespace {
+
+constexpr int kMaps = 8;
+
+struct Options {
+  uint64_t seed = 1;
+  /// 0: the one with the most blocks.
+  int map = 0;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Megabytes.
+double PeakMemory() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024;
+}
+
+/// Runs `scene` in a child process, so that neither its memory nor its caches carry over to the
+/// next, and only one game runs in a process at a time. Its answer comes back through a pipe;
+/// nullopt if it failed.
+template <class Answer>
+std::optional<Answer> RunApart(const std::function<Answer()>& scene) {
+  static_assert(std::is_trivially_copyable_v<Answer>);
+  int ends[2];
+  if (pipe(ends) != 0) return std::nullopt;
+  // Or the child would print what is still waiting in the buffer a second time.
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    Answer answer{};
+    try {
+      answer = scene();
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      _exit(EXIT_FAILURE);
+    }
+    std::fflush(stdout);
+    _exit(write(ends[1], &answer, sizeof answer) == sizeof answer ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  close(ends[1]);
+  Answer answer{};
+  int status = 0;
+  const bool answered = child > 0 && read(ends[0], &answer, sizeof answer) == sizeof answer;
+  close(ends[0]);
+  if (child > 0) waitpid(child, &status, 0);
+  if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) return std::nullopt;
+  return answer;
+}
+
+PlayerOptions PlayerFor(const Options& options) { return {.seed = options.seed, .veteran = true}; }
+
+void Row(std::string_view scene, std::string_view figure, double value,
+         std::string_view target = {}) {
+  fmt::print("{:<24} {:<40} {:>9.2f}  {}\n", scene, figure, value, target);
+  std::fflush(stdout);
+}
+
+struct Targets {
+  std::string_view frame, share;
+};
+
+void PrintTiming(std::string_view scene, const Player::Timing& timing, const Targets& targets) {
+  Row(scene, "frames", double(timing.frames));
+  Row(scene, "median frame (ms)", timing.medianMs, targets.frame);
+  Row(scene, "p99 frame (ms)", timing.p99Ms, targets.frame);
+  Row(scene, "longest frame (ms)", timing.maxMs, targets.frame);
+  Row(scene, "solver (ms a frame)", timing.solverMs / double(timing.frames));
+  Row(scene, "frame time / solver time", timing.totalMs / timing.solverMs, targets.share);
+}
+
+/// The blocks of the loaded map, vehicles and broken blocks too.
+int BlocksOfMap() {
+  int count = 0;
+  for (Object* child : MainMap::instance->MapLoadFromFile->children())
+    count += bool(child->get<BlockBase>());
+  return count;
+}
+
+int Largest(const Options& options) {
+  if (options.map) return options.map;
+  Player player(PlayerFor(options));
+  int largest = 1, most = 0;
+  for (int number = 1; number <= kMaps; ++number) {
+    player.load(number);
+    if (int blocks = BlocksOfMap(); blocks > most) largest = number, most = blocks;
+  }
+  return largest;
+}
+
+// Its people walk the streets, and the blocks have had time to settle.
+void Standing(const Options& options, int map) {
+  Player player(PlayerFor(options));
+  player.load(map);
+  player.wait(5);
+  player.takeTiming();
+  player.wait(10);
+  const std::string scene = fmt::format("standing map {}", map);
+  Row(scene, "blocks and vehicles", BlocksOfMap());
+  PrintTiming(scene, player.takeTiming(), {.frame = "< 2"});
+}
+
+Routine SwitchMap(int number) {
+  co_await nextFrame();
+  PoolMgr::instance->DespawnAllPool();
+  MainGame::instance->LoadMap(number - 1);
+}
+
+struct Load {
+  double longestDrawn = 0;
+  /// As `timing` counts it.
+  double longest = 0;
+};
+
+// From the frame in which a tap switches maps, which clears the old one and lays the new ground,
+// until two seconds later; the blocks are built in the second frame. Each frame is drawn, since a
+// picture is read from its file when it is first drawn.
+Load TimedLoad(Player& player, int number) {
+  MainGame::instance->start(SwitchMap(number));
+  player.takeTiming();
+  Load load;
+  for (int frame = 0; frame < 120; ++frame) {
+    auto start = Clock::now();
+    player.frame();
+    player.prepareDrawing();
+    load.longestDrawn = std::max(load.longestDrawn, MsSince(start));
+  }
+  load.longest = player.takeTiming().maxMs;
+  return load;
+}
+
+// As a game that has shown its start screen, and its banner, for a few seconds.
+void ShowStartScreen(Player& player) {
+  player.wait(3);
+  player.prepareDrawing();
+}
+
+// Each as the first of a run, and over another that has been played, as all but a player's first
+// are. Either way its own backdrop is read then.
+void Loading(const Options& options, int) {
+  double longest = 0;
+  auto report = [&](int number, std::string_view how, const Load& load) {
+    const std::string scene = fmt::format("loading map {}", number);
+    Row(scene, fmt::format("longest frame, {} (ms)", how), load.longest);
+    Row(scene, fmt::format("longest frame drawn, {} (ms)", how), load.longestDrawn, "< 150");
+    longest = std::max(longest, load.longestDrawn);
+  };
+  for (int number = 1; number <= kMaps; ++number) {
+    const std::optional<Load> first = RunApart<Load>([&] {
+      Player player(PlayerFor(options));
+      ShowStartScreen(player);
+      return TimedLoad(player, number);
+    });
+    if (!first) throw std::runtime_error("a first load failed");
+    report(number, "first", *first);
+  }
+  Player player(PlayerFor(options));
+  ShowStartScreen(player);
+  for (int number = 1; number <= kMaps; ++number) {
+    player.load(number % kMaps + 1);
+    player.wait(1);
+    report(number, "over another", TimedLoad(player, number));
+  }
+  Row("loading", "longest frame drawn of all (ms)", longest, "< 150");
+}
+
+// Where the game puts the camera, over the middle, zoomed in as far as a player can, and with the
+// whole map in view, which only a script can do.
+void Drawing(const Options& options, int map) {
+  Player player(PlayerFor(options));
+  player.load(map);
+  player.wait(3);
+  const MainMap& bounds = *MainMap::instance;
+  const float middle = (bounds.minBlocksX + bounds.maxBlockX) / 2;
+  const vec2 start = CameraShake::mainCam->object().position();
+  struct View {
+    std::string_view name;
+    vec2 at;
+    float size;
+  };
+  const View views[] = {
+      {"start view", start, CameraTouchEvent::MAX_CAMERA_SIZE},
+      {"middle", {middle, start.y}, CameraTouchEvent::MAX_CAMERA_SIZE},
+      {"zoomed in", {middle, start.y}, CameraTouchEvent::MIN_CAMERA_SIZE},
+      {"whole map", {middle, start.y}, (bounds.maxBlockX - bounds.minBlocksX) * 0.3f},
+  };
+  const std::string scene = fmt::format("drawing map {}", map);
+  for (const View& view : views) {
+    CameraShake::SetCameraOthographicSize(view.size);
+    CameraShake::mainCam->object().parent()->setPosition(view.at);
+    player.frame();
+    // The first brings its pictures in.
+    player.prepareDrawing();
+    auto start = Clock::now();
+    const DrawList& list = player.prepareDrawing();
+    const double ms = MsSince(start);
+    Row(scene, fmt::format("draw calls, {}", view.name), double(list.batches.size()), "< 100");
+    Row(scene, fmt::format("triangles, {}", view.name), double(list.indices.size() / 3));
+    Row(scene, fmt::format("building them, {} (ms)", view.name), ms);
+  }
+}
+
+// Three bombs a second apart, over the left, middle and right thirds of the map, and then 12 s.
+void Bombs(const Options& options, int map) {
+  Player player(PlayerFor(options));
+  player.load(map);
+  player.wait(3);
+  const MainMap& bounds = *MainMap::instance;
+  const float width = bounds.maxBlockX - bounds.minBlocksX;
+  const float sky = CameraShake::instance->GetTopPosInOriginalSize().y;
+  const std::string scene = fmt::format("three atom bombs map {}", map);
+  Row(scene, "peak memory before (MB)", PeakMemory());
+
+  player.takeTiming();
+  for (float third : {1 / 6.f, 3 / 6.f, 5 / 6.f}) {
+    SpawnSkillObject(PrefabsSkillName::AtomBomb, vec2(bounds.minBlocksX + width * third, sky));
+    player.wait(1);
+  }
+  player.wait(12);
+  PrintTiming(scene, player.takeTiming(), {.share = "<= 1.5"});
+  Row(scene, "peak memory (MB)", PeakMemory());
+}
+
+using Scene = void (*)(const Options&, int map);
+
+const std::map<std::string, Scene> kScenes{
+    {"standing", Standing}, {"loading", Loading}, {"drawing", Drawing}, {"bombs", Bombs}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::vector<std::string> chosen;
+  CLI::App app("Times the game in its costliest scenes. See bench/README.md.");
+  app.add_option("--seed", options.seed, "The random seed");
+  app.add_option("--map", options.map, "The map to use; the one with the most blocks unless given")
+      ->check(CLI::Range(1, kMaps));
+  app.add_option("scenes", chosen, "standing, loading, drawing, bombs; all unless given")
+      ->check(CLI::IsMember(kScenes));
+  CLI11_PARSE(app, argc, argv);
+  if (chosen.empty()) chosen = {"standing", "loading", "drawing", "bombs"};
+
+  const std::optional<int> map = RunApart<int>([&] { return Largest(options); });
+  if (!map) return EXIT_FAILURE;
+  fmt::print("{:<24} {:<40} {:>9}  {}\n", "scene", "figure", "value", "target");
+  for (const std::string& name : chosen) {
+    const bool ran = RunApart<bool>([&] {
+                       kScenes.at(name)(options, *map);
+                       return true;
+                     }).has_value();
+    if (!ran) return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
