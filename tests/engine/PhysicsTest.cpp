@@ -188,12 +188,13 @@ TEST_F(PhysicsTest, WhatWouldAbortTheLibraryIsTakenInStride) {
   Box({5, 0}, {1, 1}).setLocalScale(0);
   Box({10, 0}, {0, 1e-6f}).setPosition(vec2(1e30f, 0));
   Make(R"({"components": {"Body": {}, "PolygonCollider": {"points": [[0, 0], [1, 1], [2, 2]]}}})");
+  Box({15, 0}, {1, 1}, "", R"("ConstantForce": {"force": [1e30, 0]},)");
   own.require<Body>().setVelocity({NAN, 0});
   own.setPosition(vec2(INFINITY, 0));
   EXPECT_FALSE(physics().raycast({50, 0}, {0, 0}, 10));
   player().wait(1);
   EXPECT_NEAR(own.position().y, -4.9, 0.2);
-  EXPECT_EQ(TakeErrors().size(), 2);
+  EXPECT_EQ(TakeErrors().size(), 3);
 }
 
 TEST_F(PhysicsTest, ALostLimbStaysWhereItLiesAndAStuckChargeIsCarried) {
