@@ -29,8 +29,8 @@ without_a_display_it_says_so_and_fails() {
 # the leak checker of a sanitized build is kept out of this run.
 without_sound_it_plays_silently() {
   local log=$scratch/no-sound.log
-  if ! ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none-such \
-    xvfb-run -a -s '-screen 0 640x360x24' \
+  if ! env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 \
+    SDL_AUDIODRIVER=none-such xvfb-run -a -s '-screen 0 640x360x24' \
     "$game" --size 640x360 --data-dir "$scratch/data" --frames 30 2>"$log"; then
     complain "without sound it failed: $(grep -v '^info:' "$log")"
   fi
