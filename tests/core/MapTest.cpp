@@ -62,9 +62,14 @@ TEST_F(Map, AHoleIsSolidAtOnceWakesNothingFarOffAndGoesWithTheMap) {
 
   Reset();
   EXPECT_NEAR(ground.GetGroundYpos(32), kGround, 0.01);
+  // The towers are welded to the ground; this one only rests on it, two chunks from the hole.
+  Body& loose = Spawn("Blocks/BrickWall", {200, kGround + 1}).require<Body>();
+  player().wait(2);
+  ASSERT_FALSE(loose.isAwake());
   DigInGround::instance->DigAHole({250, kGround}, 20);
   player().frame();
   EXPECT_EQ(Awake(), 0);
+  EXPECT_FALSE(loose.isAwake());
 }
 
 TEST_F(Map, AHoleFreesWhatWasWeldedToTheLostGround) {

@@ -126,21 +126,30 @@ TEST_F(PhysicsTest, QueriesSeeAMovedObjectWhileTimeStandsStill) {
 }
 
 TEST_F(PhysicsTest, AMirroredFigureKeepsItsHingeAndMirrorsItsColliders) {
-  Object& figure =
-      Make(R"({"layer": "building", "components": {"Body": {"kind": "Kinematic"}}, "children": [
-      {"name": "arm", "layer": "building", "position": [2, 0], "components": {"Body": {"angularDamping": 2},
-       "BoxCollider": {"size": [4, 0.5], "offset": [2, 0]},
-       "HingeJoint": {"connectedTo": "..", "limits": [10, -30]}}}]})");
-  Object& arm = figure.child("arm");
-  auto& hinge = arm.require<HingeJoint>();
-  for (int turn = 0; turn < 10; ++turn) {
-    float side = turn % 2 ? -1 : 1;
-    player().wait(1.5);
-    ASSERT_THAT(arm.position(), IsNear(vec2(2 * side, 0), 0.05f));
-    ASSERT_NEAR(arm.angle(), -30 * side, 2.5);
-    EXPECT_THAT(physics().overlapCircle({5 * side, -1.73f}, 0.1f), Contains(arm.get<Collider>()));
-    figure.setLocalScale({-side, 1, 1});
-    hinge.setLimits({-hinge.limits().min, -hinge.limits().max});
+  // The arm hangs on its lower limit, 30 degrees below the angle it was made at.
+  for (float made : {0.f, 20.f}) {
+    SCOPED_TRACE(fmt::format("made at {}", made));
+    Object& figure = Make(fmt::format(
+        R"({{"layer": "building", "components": {{"Body": {{"kind": "Kinematic"}}}}, "children": [
+        {{"name": "arm", "layer": "building", "position": [2, 0], "angle": {},
+         "components": {{"Body": {{"angularDamping": 2}}, "BoxCollider": {{"size": [4, 0.5], "offset": [2, 0]}},
+         "HingeJoint": {{"connectedTo": "..", "limits": [10, -30]}}}}}}]}})",
+        made));
+    Object& arm = figure.child("arm");
+    auto& hinge = arm.require<HingeJoint>();
+    float hanging = made - 30;
+    vec2 reach = 3.46f * vec2(std::cos(glm::radians(hanging)), std::sin(glm::radians(hanging)));
+    for (int turn = 0; turn < 10; ++turn) {
+      float side = turn % 2 ? -1 : 1;
+      player().wait(1.5);
+      ASSERT_THAT(arm.position(), IsNear(vec2(2 * side, 0), 0.05f));
+      ASSERT_NEAR(arm.angle(), hanging * side, 2.5);
+      EXPECT_THAT(physics().overlapCircle({(2 + reach.x) * side, reach.y}, 0.1f),
+                  Contains(arm.get<Collider>()));
+      figure.setLocalScale({-side, 1, 1});
+      hinge.setLimits({-hinge.limits().min, -hinge.limits().max});
+    }
+    figure.destroy();
   }
 }
 
@@ -179,12 +188,13 @@ TEST_F(PhysicsTest, WhatWouldAbortTheLibraryIsTakenInStride) {
   Box({5, 0}, {1, 1}).setLocalScale(0);
   Box({10, 0}, {0, 1e-6f}).setPosition(vec2(1e30f, 0));
   Make(R"({"components": {"Body": {}, "PolygonCollider": {"points": [[0, 0], [1, 1], [2, 2]]}}})");
+  Box({15, 0}, {1, 1}, "", R"("ConstantForce": {"force": [1e30, 0]},)");
   own.require<Body>().setVelocity({NAN, 0});
   own.setPosition(vec2(INFINITY, 0));
   EXPECT_FALSE(physics().raycast({50, 0}, {0, 0}, 10));
   player().wait(1);
   EXPECT_NEAR(own.position().y, -4.9, 0.2);
-  EXPECT_EQ(TakeErrors().size(), 2);
+  EXPECT_EQ(TakeErrors().size(), 3);
 }
 
 TEST_F(PhysicsTest, ALostLimbStaysWhereItLiesAndAStuckChargeIsCarried) {

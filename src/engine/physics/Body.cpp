@@ -193,9 +193,11 @@ void Body::setFixedRotation(bool fixed) {
   applySettings();
 }
 
-bool Body::accepts(bool finite) const {
-  if (!finite) logError("the body of \"{}\" was given a value out of range", object().name);
-  return finite;
+// Once for each body: a force that is wrong is usually wrong in every frame.
+bool Body::accepts(bool sane) const {
+  if (!sane && !std::exchange(reportedInsanity_, true))
+    logError("{}: its body was given a value out of range", object().describe());
+  return sane;
 }
 
 vec2 Body::velocity() const { return native_ ? toUnits(native_->GetLinearVelocity()) : vec2(0); }

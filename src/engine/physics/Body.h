@@ -16,7 +16,7 @@ NAMED_ENUM(BodyKind, Dynamic, Kinematic, Static);
 /// velocity or force.
 ///
 /// Velocities are units, or degrees, a second. Forces are mass times units a second squared, and
-/// act during the next step. Values that are not finite are logged and ignored.
+/// act during the next step. Values that are not finite are ignored, and logged once.
 class Body : public Component {
  public:
   ~Body() override;
@@ -93,6 +93,7 @@ class Body : public Component {
   int depth_ = 0;
   bool movedByCode_ = false, awaitsWriteBack_ = false, massIsStale_ = false;
   bool aboutToSleep_ = false;
+  mutable bool reportedInsanity_ = false;
 };
 
 }  // namespace engine

@@ -80,6 +80,7 @@ std::unique_ptr<Speaker> openSoundDevice() {
       Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 1, 1024, nullptr, 0) == 0)
     return std::make_unique<SoundDevice>();
   logInfo("no sound device ({}); the game will be silent", SDL_GetError());
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and with it the thread that watches for new devices
   return nullptr;
 }
 
