@@ -6,6 +6,7 @@
 #include "support/SkillTest.h"
 #include "weapons/ScreenEdgeEntry.h"
 #include "weapons/aircraft/A10Plane.h"
+#include "world/ObjBase.h"
 
 namespace Vornak::Quenlor {
 
@@ -16,7 +17,8 @@ void SwipeDownToTheTarget(Player& player, vec2 target) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aircraft, EverySkill,
-                         testing::Values(SkillCase{SkillID::A10Warthog, SwipeDownToTheTarget}),
+                         testing::Values(SkillCase{SkillID::A10Warthog, SwipeDownToTheTarget},
+                                         SkillCase{SkillID::C130Hercules}),
                          SkillCaseName);
 
 using Aircraft = TowersTest;
@@ -132,6 +134,33 @@ TEST_F(Aircraft, AJetDivingTooLowPullsUpAndStopsFiring) {
   EXPECT_NEAR(jet.object().position().y, kFloor, 3.5f);
   player().wait(2.1);
   EXPECT_TRUE(FindActive("A10Bullet").empty());
+}
+
+TEST_F(Aircraft, TheTransportBombsOnlyOverTheViewItCameToAndLeavesWhenShotDown) {
+  const CameraShake& camera = *CameraShake::instance;
+  float left = camera.GetLeftPosButOriginalSize().x, right = camera.GetRightPosButOriginalSize().x;
+  Choose(SkillID::C130Hercules);
+  player().tap(kTarget);
+  std::vector<Object*> seen;
+  std::vector<float> drops;
+  player().waitUntil(
+      [&] {
+        std::vector<Object*> now = FindActive("C130HerculesBomb");
+        for (Object* bomb : now)
+          if (std::ranges::count(seen, bomb) == 0) drops.push_back(bomb->position().x);
+        seen = now;
+        return FindActive("C130Hercules").empty();
+      },
+      20);
+  EXPECT_GE(drops.size(), 10);
+  EXPECT_LE(drops.size(), 28);
+  for (float x : drops) EXPECT_TRUE(x > left + 20 - 3 && x < right - 10 + 3) << x;
+
+  player().wait(0.4);
+  player().tap(kTarget);
+  auto& plane = FindActive("C130Hercules").at(0)->require<ObjBase>();
+  plane.Damage(plane.maxHealth);
+  EXPECT_FALSE(plane.isActive());
 }
 
 }  // namespace
