@@ -18,7 +18,8 @@ void SwipeDownToTheTarget(Player& player, vec2 target) {
 
 INSTANTIATE_TEST_SUITE_P(Aircraft, EverySkill,
                          testing::Values(SkillCase{SkillID::A10Warthog, SwipeDownToTheTarget},
-                                         SkillCase{SkillID::C130Hercules}),
+                                         SkillCase{SkillID::C130Hercules},
+                                         SkillCase{.skill = SkillID::AH64Apache, .seconds = 12}),
                          SkillCaseName);
 
 using Aircraft = TowersTest;
@@ -161,6 +162,31 @@ TEST_F(Aircraft, TheTransportBombsOnlyOverTheViewItCameToAndLeavesWhenShotDown) 
   auto& plane = FindActive("C130Hercules").at(0)->require<ObjBase>();
   plane.Damage(plane.maxHealth);
   EXPECT_FALSE(plane.isActive());
+}
+
+TEST_F(Aircraft, HelicoptersComeInWavesOfFiveAtMostOnceASecond) {
+  Choose(SkillID::AH64Apache);
+  auto helicopters = [] { return FindActive("AH64Apache"); };
+  player().tap(kTarget);
+  player().wait(0.5);
+  player().tap(kTarget);
+  player().wait(0.45);
+  std::vector<float> depths;
+  for (Object* helicopter : helicopters()) depths.push_back(helicopter->position3().z);
+  EXPECT_THAT(depths, testing::UnorderedElementsAre(0, 0.1f, 0.2f, 0.3f, 0.4f));
+  player().tap(kTarget);
+  player().wait(0.9);
+  EXPECT_EQ(helicopters().size(), 10);
+}
+
+TEST_F(Aircraft, AMissileThatMeetsNothingGoesOffInTheAirAfterThreeSeconds) {
+  Object& missile =
+      SpawnSkillObject(PrefabsSkillName::AH64ApacheMissile, {kTarget + vec2(0, 30), 90});
+  player().wait(2.95);
+  ASSERT_TRUE(missile.isActive());
+  EXPECT_GT(missile.require<Body>().velocity().y, 400);
+  player().wait(0.1);
+  EXPECT_FALSE(missile.isActive());
 }
 
 }  // namespace

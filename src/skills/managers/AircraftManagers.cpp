@@ -1,5 +1,7 @@
+#include "core/CameraShake.h"
 #include "core/Spawn.h"
 #include "skills/SkillManagerBase.h"
+#include "weapons/aircraft/AH64Apache.h"
 
 namespace Vornak::Quenlor {
 
@@ -15,5 +17,31 @@ class C130HerculesManager : public SkillManagerBase<C130HerculesManager> {
   static inline PerRun<float> lastTimeSpawnC130Hercules;
 };
 REGISTER_COMPONENT(C130HerculesManager);
+
+/// A tap sends a wave of helicopters in from just left of the view, a wave at most each second.
+/// Choosing another skill stops a wave that is still being sent.
+class AH64ApacheManager : public SkillManagerBase<AH64ApacheManager> {
+  void ReleaseSkill() override { start(SpawnWave()); }
+
+  Routine SpawnWave() {
+    if (gameTime() < *lastTimeSpawnAH64Apache + delayEachPlane * createSll) co_return;
+    *lastTimeSpawnAH64Apache = gameTime();
+    for (int i = 0; i < createSll; ++i) {
+      const CameraShake& camera = *CameraShake::instance;
+      vec2 place{camera.GetCameraLeftEdgePos().x - rng().between(4, 7),
+                 camera.GetTopPosInOriginalSize().y + rng().between(-55, -10)};
+      Object& helicopter = SpawnSkillObject(PrefabsSkillName::AH64Apache, place);
+      helicopter.setPosition(vec3(place, float(i) / 10));
+      helicopter.require<AH64Apache>().StartStormAttack();
+      co_await seconds(delayEachPlane);
+    }
+  }
+
+  static constexpr int createSll = 5;
+  /// Seconds between the helicopters of a wave.
+  static constexpr float delayEachPlane = 0.2f;
+  static inline PerRun<float> lastTimeSpawnAH64Apache;
+};
+REGISTER_COMPONENT(AH64ApacheManager);
 
 }  // namespace Vornak::Quenlor
