@@ -7,7 +7,6 @@
 #include "core/Spawn.h"
 #include "weapons/BulletBase.h"
 #include "weapons/ScreenEdgeEntry.h"
-#include "weapons/aircraft/Aircraft.h"
 
 namespace Vornak::Quenlor {
 
@@ -39,6 +38,7 @@ void A10Plane::onDisable() {
   VehicleBase::onDisable();
   stopTweens(object());
   stopAllRoutines();
+  engineSound.Stop();
 }
 
 void A10Plane::StartAttack(vec2 pointA, vec2 pointB) {
@@ -49,6 +49,7 @@ void A10Plane::StartAttack(vec2 pointA, vec2 pointB) {
   object().setAngle(angleOf(pointB - entry));
   runAwayAngle = flyingLeft ? 180 - kClimb : kClimb;
   lastTimeTriggerM61Vulcan = gameTime() + rng().between(0.3f, 0.5f);
+  engineSound.Play("AudioClip/A10Fly");
 
   tween()
       .move(pointB, attackSpeed)

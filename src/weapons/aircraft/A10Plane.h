@@ -2,6 +2,7 @@
 
 #include "engine/particles/Particles.h"
 #include "weapons/VehicleBase.h"
+#include "weapons/aircraft/Aircraft.h"
 
 namespace Vornak::Quenlor {
 
@@ -39,6 +40,7 @@ class A10Plane : public VehicleBase {
   /// Degrees.
   float runAwayAngle = 0;
   float lastCheckFlyTooLowTime = std::numeric_limits<float>::lowest();
+  EngineSound engineSound;
 };
 
 }  // namespace Vornak::Quenlor
