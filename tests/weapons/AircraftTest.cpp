@@ -2,6 +2,7 @@
 #include "core/Ground.h"
 #include "core/Spawn.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
 #include "skills/DirectionArrow.h"
 #include "support/SkillTest.h"
 #include "weapons/ScreenEdgeEntry.h"
@@ -95,6 +96,7 @@ void DragRight(Player& player, vec2 from, float length) {
 
 TEST_F(Aircraft, ASwipeOfFiftyPixelsSendsTheJetAndAShorterOneOnlyShowsTheArrow) {
   Choose(SkillID::A10Warthog);
+  EXPECT_TRUE(preferences().has("A10WarthogActiveFirstTime"));
   Object& arrow = scene().find("DirectionArrow")->child("head");
   constexpr vec2 kFrom{600, 700};
   for (float length : {49.9f, 50.f, 300.f}) {
