@@ -112,7 +112,7 @@ TEST_F(Aircraft, ASwipeOfFiftyPixelsSendsTheJetAndAShorterOneOnlyShowsTheArrow) 
   }
 }
 
-TEST_F(Aircraft, TheJetClimbsAwayAtThirtyTwoDegreesAboveItsWay) {
+TEST_F(Aircraft, TheJetClimbsAwayAtThirtyTwoDegreesAboveItsWayAndSpeedsUp) {
   for (float way : {1.f, -1.f}) {
     SCOPED_TRACE(way);
     auto& jet = SpawnSkillObject(PrefabsSkillName::a10Warthog, vec2(0)).require<A10Plane>();
@@ -125,6 +125,7 @@ TEST_F(Aircraft, TheJetClimbsAwayAtThirtyTwoDegreesAboveItsWay) {
         6));
     player().wait(2.4);
     EXPECT_NEAR(jet.object().angle(), way > 0 ? 32 : 148, 0.5f);
+    EXPECT_NEAR(glm::length(jet.rb2->velocity()), 30 + 10 * 2.4f, 1.5f);
     ASSERT_TRUE(player().waitUntil([&] { return !jet.isActive(); }, 10));
   }
 }
