@@ -222,3 +222,50 @@ class K300PBastionLid : public Component {
 REGISTER_COMPONENT(K300PBastionLid);
 
 }  // namespace Vornak::Quenlor
+
+namespace Vornak::Quenlor {
+
+/// The shock wave of the heavy missile's blast: a ring that races out from "shockWavePos" and
+/// fades, drawn by that child's sprite. It starts whenever its object is activated.
+class ShockWaveFromHwasong : public Component {
+ public:
+  /// Runs of the curves a second.
+  float speed = 1.35f;
+  /// Over the run from 0 to 1: the ring's radius in units, its strength (opacity) and the
+  /// thickness of its band, as a share of the radius.
+  Curve radiusOverTime, amplitudeOverTime, waveSizeOverTime;
+
+  void read(Fields& fields) override {
+    fields.read("speed", speed);
+    fields.read("radiusOverTime", radiusOverTime);
+    fields.read("amplitudeOverTime", amplitudeOverTime);
+    fields.read("waveSizeOverTime", waveSizeOverTime);
+  }
+
+  void onCreate() override { shockWavePos = object().child("shockWavePos"); }
+  void onEnable() override { BeginShockWave(); }
+  void onDisable() override { StopShockWave(); }
+
+  void BeginShockWave() {
+    auto& ring = shockWavePos->require<SpriteRenderer>();
+    Color tint = ring.color;
+    shockWave = tween().value(0, 1, 1 / speed, [this, &ring, tint](float t) {
+      float radius = radiusOverTime(t);
+      float band = waveSizeOverTime(t);
+      shockWavePos->setLocalScale(vec3(2 * radius * (1 + band / 2)));
+      ring.color = tint.withAlpha(tint.a * amplitudeOverTime(t));
+    });
+  }
+
+  void StopShockWave() {
+    if (shockWave) shockWave.stop();
+    shockWave = {};
+  }
+
+ private:
+  Handle<Object> shockWavePos;
+  TaskHandle shockWave;
+};
+REGISTER_COMPONENT(ShockWaveFromHwasong);
+
+}  // namespace Vornak::Quenlor
