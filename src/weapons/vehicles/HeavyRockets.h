@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/particles/Particles.h"
 #include "weapons/BombBase.h"
-
-namespace engine {
-class Particles;
-}
 
 namespace Vornak::Quenlor {
 

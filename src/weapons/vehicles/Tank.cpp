@@ -94,12 +94,9 @@ float Tank::TurretAngle(float phi, bool facesRight) {
 Routine Tank::RotateCannon(vec2 attackPos) {
   vec2 v = normalizedOrZero(attackPos - towerAxis->position());
   float rho = TurretAngle(angleOf(v), FacesRight());
-  bool turned = false;
-  tween(towerAxis)
-      .rotate(rho, 1)
-      .onUpdate([this] { machineGunAxis->setRotation(towerAxis->rotation()); })
-      .then([&turned] { turned = true; });
-  while (!turned) co_await nextFrame();
+  tween(towerAxis).rotate(rho, 1).onUpdate(
+      [this] { machineGunAxis->setRotation(towerAxis->rotation()); });
+  while (isTweening(*towerAxis)) co_await nextFrame();
   start(FireCannonAuto(13.75f));
   start(FireMachineGunAuto(11));
 }

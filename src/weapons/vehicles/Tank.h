@@ -2,12 +2,9 @@
 
 #include <vector>
 
+#include "engine/particles/Particles.h"
 #include "weapons/VehicleBase.h"
 #include "weapons/vehicles/GroundFollowing.h"
-
-namespace engine {
-class Particles;
-}
 
 namespace Vornak::Quenlor {
 
