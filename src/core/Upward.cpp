@@ -1,6 +1,7 @@
 #include "core/Upward.h"
 
 #include "skills/TagsSkill.h"
+#include "skills/managers/VehicleManagers.h"
 #include "ui/SettingMain.h"
 #include "ui/UIMenu.h"
 
@@ -34,5 +35,7 @@ float Upward::ButtonVolume() {
 }
 
 Event<>& Upward::OnSaveSettingAudio() { return SettingMain::onSaveSettingAudioAction; }
+
+void Upward::LowerTankCount() { --*TankManager::numberOfTank; }
 
 }  // namespace Vornak::Quenlor

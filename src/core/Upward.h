@@ -19,6 +19,9 @@ float EffectVolume();
 float ButtonVolume();
 Event<>& OnSaveSettingAudio();
 
+/// A tank has left after its attack: the tank skill may send one more.
+void LowerTankCount();
+
 }  // namespace Upward
 
 }  // namespace Vornak::Quenlor
