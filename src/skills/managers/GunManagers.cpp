@@ -2,6 +2,7 @@
 #include "skills/DirectionArrow.h"
 #include "skills/SkillManagerBase.h"
 #include "weapons/guns/ClickGun.h"
+#include "weapons/guns/RpgGun.h"
 
 namespace Vornak::Quenlor {
 
@@ -43,5 +44,8 @@ class GunSetUp : public SkillManagerBase<T> {
 
 class ClickGunSetUp : public GunSetUp<ClickGunSetUp, ClickGun, PrefabsSkillName::ClickGun> {};
 REGISTER_COMPONENT(ClickGunSetUp);
+
+class RPGManager : public GunSetUp<RPGManager, RpgGun, PrefabsSkillName::RpgGun> {};
+REGISTER_COMPONENT(RPGManager);
 
 }  // namespace Vornak::Quenlor
