@@ -2,6 +2,7 @@
 #include "skills/DirectionArrow.h"
 #include "skills/SkillManagerBase.h"
 #include "weapons/guns/ClickGun.h"
+#include "weapons/guns/LightGun.h"
 #include "weapons/guns/RpgGun.h"
 
 namespace Vornak::Quenlor {
@@ -47,5 +48,8 @@ REGISTER_COMPONENT(ClickGunSetUp);
 
 class RPGManager : public GunSetUp<RPGManager, RpgGun, PrefabsSkillName::RpgGun> {};
 REGISTER_COMPONENT(RPGManager);
+
+class LightGunManager : public GunSetUp<LightGunManager, LightGun, PrefabsSkillName::LightGun> {};
+REGISTER_COMPONENT(LightGunManager);
 
 }  // namespace Vornak::Quenlor
