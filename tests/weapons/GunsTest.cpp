@@ -101,6 +101,8 @@ TEST_F(Guns, ADartSticksInTheGroundUnhurtAndFliesAgainAfterItsBlockBreaks) {
 
   Object& again = ShootDart({40, kTarget.y + 3}, {1, 0});
   ASSERT_EQ(&again, &dart);
+  // As a fresh one: it was put back still pinned.
+  EXPECT_EQ(again.require<Body>().kind(), BodyKind::Dynamic);
   player().wait(0.3);
   auto* next = again.getInParents<BlockBase>();
   ASSERT_NE(next, nullptr);
