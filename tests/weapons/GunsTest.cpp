@@ -109,6 +109,20 @@ TEST_F(Guns, ADartSticksInTheGroundUnhurtAndFliesAgainAfterItsBlockBreaks) {
   EXPECT_NE(next, block);
 }
 
+TEST_F(Guns, ADartInWaterSlowsToAFifthAndSinks) {
+  DigInGround::instance->Ground().carveBasin(cornersOf({{28, kGround - 10}, {44, kGround + 1}}));
+  Make(
+      R"({"extends": "Shared/Water", "with": {"width": 16, "depth": 9}, "position": [36, -31.88]})");
+  Object& dart = ShootDart({36, kGround + 3}, glm::normalize(vec2(0.3f, -1)));
+  auto& body = dart.require<Body>();
+  ASSERT_TRUE(player().waitUntil([&] { return dart.position().y < kGround - 1.5f; }, 0.2));
+  EXPECT_LT(glm::length(body.velocity()), 100.f / 5 + 3);
+  player().wait(0.5);
+  EXPECT_EQ(body.kind(), BodyKind::Dynamic);
+  EXPECT_LT(body.velocity().y, 0);
+  EXPECT_EQ(Harmed(), 0);
+}
+
 TEST_F(Guns, ARocketThatMeetsNothingGoesOutAfterThreeAndAHalfSecondsAndWaitsForItsSmoke) {
   // Up over the first tower, toward the origin and past it.
   auto& gun = SpawnSkillObject(PrefabsSkillName::RpgGun, vec2(-20, -26)).require<RpgGun>();
