@@ -1,0 +1,81 @@
+#include "core/Ground.h"
+#include "core/PoolMgr.h"
+#include "core/Spawn.h"
+#include "support/SkillTest.h"
+#include "ui/SettingMain.h"
+
+namespace Vornak::Quenlor {
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(GroundDisasters, EverySkill,
+                         testing::Values(SkillCase{.skill = SkillID::Volcano, .seconds = 14}),
+                         SkillCaseName);
+
+using GroundDisasters = TowersTest;
+
+std::vector<BlockBase*> BlocksNear(vec2 centre, float radius) {
+  std::vector<BlockBase*> found;
+  for (Collider* collider : physics().overlapCircle(centre, radius))
+    if (auto* block = collider->object().get<BlockBase>()) found.push_back(block);
+  return found;
+}
+
+int Burning(vec2 centre, float radius) {
+  return int(std::ranges::count_if(BlocksNear(centre, radius),
+                                   [](BlockBase* block) { return block->isBurning; }));
+}
+
+TEST_F(GroundDisasters, ATapWithinTheThrottleMakesNothing) {
+  struct Case {
+    SkillID skill;
+    const char* made;
+    float every;
+    int taps;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           {SkillID::Volcano, "Volcano", 4, 3},
+       }) {
+    SCOPED_TRACE(nameOf(row.skill));
+    Reset();
+    Choose(row.skill);
+    player().wait(0.2);
+    float first = gameTime();
+    for (int tap = 0; tap < row.taps; ++tap) player().tap(kTarget + vec2(tap * 8, 0));
+    ASSERT_LT(gameTime() - first, row.every);
+    EXPECT_EQ(FindActive(row.made).size(), 1);
+    player().waitUntil([&] { return gameTime() > first + row.every + 0.05f; }, row.every);
+    player().tap(kTarget);
+    EXPECT_EQ(FindActive(row.made).size(), 2);
+  }
+}
+
+TEST_F(GroundDisasters, ALavaBlockSetsAtMostFourThingsAlight) {
+  Object& lava =
+      SpawnSkillObject(PrefabsSkillName::VolcanoLava, {kTarget + vec2(0, 20), 0, vec3(1)});
+  lava.require<Body>().setVelocity({0, -40});
+  auto& sprite = lava.child("mainSprite");
+  ASSERT_TRUE(player().waitUntil([&] { return !sprite.isActive(); }, 3));
+  ASSERT_GT(BlocksNear(lava.position(), 5).size(), 4);
+  EXPECT_GT(Burning(lava.position(), 14), 0);
+  EXPECT_LE(Burning(lava.position(), 14), 4);
+}
+
+TEST_F(GroundDisasters, ABurstLavaBlockWaitsForItsTrailOnlyWhileEffectsAreShown) {
+  for (bool effects : {false, true}) {
+    SCOPED_TRACE(effects);
+    Reset();
+    *SettingMain::effectIsOn = effects;
+    Object& lava =
+        SpawnSkillObject(PrefabsSkillName::VolcanoLava, {kTarget + vec2(0, 20), 0, vec3(1)});
+    lava.require<Body>().setVelocity({0, -40});
+    auto& sprite = lava.child("mainSprite");
+    ASSERT_TRUE(player().waitUntil([&] { return !sprite.isActive() || !lava.isActive(); }, 3));
+    EXPECT_EQ(lava.isActive(), effects);
+    ASSERT_TRUE(player().waitUntil([&] { return !lava.isActive(); }, 3));
+  }
+}
+
+}  // namespace
+
+}  // namespace Vornak::Quenlor
