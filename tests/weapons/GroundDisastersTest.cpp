@@ -9,10 +9,12 @@ namespace Vornak::Quenlor {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(GroundDisasters, EverySkill,
-                         testing::Values(SkillCase{.skill = SkillID::Volcano, .seconds = 14}),
+                         testing::Values(SkillCase{.skill = SkillID::Volcano, .seconds = 14},
+                                         SkillCase{SkillID::Geysers}),
                          SkillCaseName);
 
 using GroundDisasters = TowersTest;
+constexpr float kGround = GroundLayer::GroundSurfaceYPos;
 
 std::vector<BlockBase*> BlocksNear(vec2 centre, float radius) {
   std::vector<BlockBase*> found;
@@ -74,6 +76,31 @@ TEST_F(GroundDisasters, ABurstLavaBlockWaitsForItsTrailOnlyWhileEffectsAreShown)
     EXPECT_EQ(lava.isActive(), effects);
     ASSERT_TRUE(player().waitUntil([&] { return !lava.isActive(); }, 3));
   }
+}
+
+TEST_F(GroundDisasters, AGeyserPutsFiresOutAndSetsNone) {
+  for (bool alight : {false, true}) {
+    SCOPED_TRACE(alight);
+    Reset();
+    vec2 foot{kTarget.x, kGround};
+    if (alight)
+      for (BlockBase* block : BlocksNear(foot + vec2(0, 6.5f), 12)) block->IStartBurn();
+    ASSERT_EQ(Burning(foot + vec2(0, 6.5f), 12) > 0, alight);
+    SpawnSkillObject(PrefabsSkillName::Geysers, foot);
+    player().wait(0.5);
+    EXPECT_EQ(Burning(foot + vec2(0, 6.5f), 12), 0);
+    EXPECT_GT(Harmed(), 0);
+  }
+}
+
+TEST_F(GroundDisasters, AGeyserOpensOnTheGroundUnderTheTap) {
+  Choose(SkillID::Geysers);
+  player().tap(kTarget + vec2(0, 10));
+  player().frame();
+  std::vector<Object*> geysers = FindActive("Geysers");
+  ASSERT_EQ(geysers.size(), 1);
+  EXPECT_THAT(geysers[0]->position(),
+              IsNear(vec2(kTarget.x, GroundLayer::instance->GetGroundYpos(kTarget.x)), 0.05f));
 }
 
 }  // namespace

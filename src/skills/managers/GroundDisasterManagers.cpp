@@ -1,5 +1,6 @@
 #include "core/Audio.h"
 #include "core/Spawn.h"
+#include "core/TagAndLayer.h"
 #include "skills/SkillManagerBase.h"
 #include "weapons/disasters/Volcano.h"
 
@@ -20,5 +21,23 @@ class VolcanoManager : public SkillManagerBase<VolcanoManager> {
   float lastTimeCallVolcano = std::numeric_limits<float>::lowest();
 };
 REGISTER_COMPONENT(VolcanoManager);
+
+/// A tap opens a geyser in the ground under the finger. The ground is looked for straight down
+/// from the manager's own height.
+class CreateGeysers : public SkillManagerBase<CreateGeysers> {
+  void ReleaseSkill() override {
+    SpawnSkillObject(PrefabsSkillName::Geysers, GroundBelow(Pointer().x));
+    Audio::instance->PlaySound(audioEnum::Geysers);
+  }
+
+  vec2 GroundBelow(float x) const {
+    constexpr float kReach = 70;
+    for (const RayHit& hit : physics().raycastAll({x, object().position().y}, {0, -1}, kReach,
+                                                  TagAndLayer::groundLayerMask))
+      if (hit.collider->object().tag == TagAndLayer::groundTag) return hit.point;
+    return object().position();
+  }
+};
+REGISTER_COMPONENT(CreateGeysers);
 
 }  // namespace Vornak::Quenlor
