@@ -3,6 +3,7 @@
 #include "core/Spawn.h"
 #include "support/SkillTest.h"
 #include "ui/SettingMain.h"
+#include "weapons/disasters/IceColumn.h"
 
 namespace Vornak::Quenlor {
 
@@ -10,7 +11,7 @@ namespace {
 
 INSTANTIATE_TEST_SUITE_P(GroundDisasters, EverySkill,
                          testing::Values(SkillCase{.skill = SkillID::Volcano, .seconds = 14},
-                                         SkillCase{SkillID::Geysers}),
+                                         SkillCase{SkillID::Geysers}, SkillCase{SkillID::Ice}),
                          SkillCaseName);
 
 using GroundDisasters = TowersTest;
@@ -37,6 +38,7 @@ TEST_F(GroundDisasters, ATapWithinTheThrottleMakesNothing) {
   };
   for (const Case& row : std::initializer_list<Case>{
            {SkillID::Volcano, "Volcano", 4, 3},
+           {SkillID::Ice, "IceColumn", 0.1f, 2},
        }) {
     SCOPED_TRACE(nameOf(row.skill));
     Reset();
@@ -101,6 +103,19 @@ TEST_F(GroundDisasters, AGeyserOpensOnTheGroundUnderTheTap) {
   ASSERT_EQ(geysers.size(), 1);
   EXPECT_THAT(geysers[0]->position(),
               IsNear(vec2(kTarget.x, GroundLayer::instance->GetGroundYpos(kTarget.x)), 0.05f));
+}
+
+TEST_F(GroundDisasters, TheNewerOfTwoIcePillarsIsDrawnOverTheOlder) {
+  vec2 foot{kTarget.x, kGround};
+  std::vector<int> orders;
+  for (int i = 0; i < 2; ++i) {
+    auto& column = SpawnSkillObject(PrefabsSkillName::IceColumn, foot).require<IceColumn>();
+    column.RiseUp();
+    orders.push_back(column.iceActive->object().child<SpriteRenderer>("mainSprite").order);
+  }
+  EXPECT_GT(orders[1], orders[0]);
+  player().wait(0.2);
+  EXPECT_GT(Harmed(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "core/Audio.h"
+#include "core/Ground.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
 #include "skills/SkillManagerBase.h"
+#include "weapons/disasters/IceColumn.h"
 #include "weapons/disasters/Volcano.h"
 
 namespace Vornak::Quenlor {
@@ -39,5 +41,21 @@ class CreateGeysers : public SkillManagerBase<CreateGeysers> {
   }
 };
 REGISTER_COMPONENT(CreateGeysers);
+
+/// A tap shoots an ice pillar up out of the ground under the finger, at most one each 0.1 s.
+class IceManager : public SkillManagerBase<IceManager> {
+  void ReleaseSkill() override {
+    if (gameTime() - lastTimeCallIce < kEvery) return;
+    lastTimeCallIce = gameTime();
+    float x = Pointer().x;
+    vec2 place{x, GroundLayer::instance->GetGroundYpos(x)};
+    if (place == vec2(0)) return;
+    SpawnSkillObject(PrefabsSkillName::IceColumn, place).require<IceColumn>().RiseUp();
+  }
+
+  static constexpr float kEvery = 0.1f;
+  float lastTimeCallIce = 0;
+};
+REGISTER_COMPONENT(IceManager);
 
 }  // namespace Vornak::Quenlor
