@@ -1,6 +1,7 @@
 #include "core/Ground.h"
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
+#include "skills/managers/QuakeManager.h"
 #include "support/SkillTest.h"
 #include "ui/SettingMain.h"
 #include "weapons/disasters/IceColumn.h"
@@ -11,7 +12,8 @@ namespace {
 
 INSTANTIATE_TEST_SUITE_P(GroundDisasters, EverySkill,
                          testing::Values(SkillCase{.skill = SkillID::Volcano, .seconds = 14},
-                                         SkillCase{SkillID::Geysers}, SkillCase{SkillID::Ice}),
+                                         SkillCase{SkillID::Geysers}, SkillCase{SkillID::Ice},
+                                         SkillCase{.skill = SkillID::Quake, .seconds = 4}),
                          SkillCaseName);
 
 using GroundDisasters = TowersTest;
@@ -52,6 +54,22 @@ TEST_F(GroundDisasters, ATapWithinTheThrottleMakesNothing) {
     player().tap(kTarget);
     EXPECT_EQ(FindActive(row.made).size(), 2);
   }
+}
+
+TEST_F(GroundDisasters, AQuakePassesOverBlocksThatHaveGoneSinceItCollectedThem) {
+  Choose(SkillID::Quake);
+  player().tap(kTarget);
+  player().frame();
+  QuakeManager& quake = *QuakeManager::instance;
+  ASSERT_GE(quake.buildingsNearGround.size(), 7);
+  for (Handle<BlockBase>& block : quake.buildingsNearGround)
+    if (block) block->object().destroy();
+  player().wait(1);
+  EXPECT_TRUE(quake.buildingsNearGround.empty());
+  // Within 3 s of the first, a tap starts no quake.
+  player().tap(kTarget);
+  player().frame();
+  EXPECT_TRUE(quake.buildingsNearGround.empty());
 }
 
 TEST_F(GroundDisasters, ALavaBlockSetsAtMostFourThingsAlight) {
