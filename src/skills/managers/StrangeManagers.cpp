@@ -2,6 +2,7 @@
 #include "core/Spawn.h"
 #include "skills/SkillManagerBase.h"
 #include "weapons/strange/BlackHole.h"
+#include "weapons/strange/ShockWave.h"
 
 namespace Vornak::Quenlor {
 
@@ -12,5 +13,17 @@ class BlackHoleManager : public SkillManagerBase<BlackHoleManager> {
   }
 };
 REGISTER_COMPONENT(BlackHoleManager);
+
+/// The wave goes out as the finger comes down, whatever the finger does next, and leaves no mark.
+class ShockWaveManager : public SkillManagerBase<ShockWaveManager> {
+  void StartClick() override {
+    auto& wave =
+        SpawnSkillObject(PrefabsSkillName::ShockWaveExplode, Pointer()).require<ShockWaveExplode>();
+    wave.BeginShockWave(-1);
+    wave.ShockWavePhysic();
+  }
+  void DrawCircleOnClick() override {}
+};
+REGISTER_COMPONENT(ShockWaveManager);
 
 }  // namespace Vornak::Quenlor
