@@ -1,7 +1,9 @@
 #include "core/Audio.h"
+#include "core/Ground.h"
 #include "core/Spawn.h"
 #include "skills/SkillManagerBase.h"
 #include "weapons/strange/BlackHole.h"
+#include "weapons/strange/GravityEffect.h"
 #include "weapons/strange/ShockWave.h"
 
 namespace Vornak::Quenlor {
@@ -13,6 +15,21 @@ class BlackHoleManager : public SkillManagerBase<BlackHoleManager> {
   }
 };
 REGISTER_COMPONENT(BlackHoleManager);
+
+/// At most one beam each 0.7 s, counted from the start of the game clock.
+class GravityEffectManager : public SkillManagerBase<GravityEffectManager> {
+  void ReleaseSkill() override {
+    if (gameTime() - lastTimeCreateGravity < 0.7f) return;
+    lastTimeCreateGravity = gameTime();
+    vec2 point{Pointer().x, GroundLayer::GroundSurfaceYPos};
+    Object& effect = SpawnSkillObject(PrefabsSkillName::GravityWeapon, point);
+    effect.require<GravityEffect>().RenovationProcess(point);
+    effect.setPosition(vec3(point, 0));
+  }
+
+  float lastTimeCreateGravity = 0;
+};
+REGISTER_COMPONENT(GravityEffectManager);
 
 /// The wave goes out as the finger comes down, whatever the finger does next, and leaves no mark.
 class ShockWaveManager : public SkillManagerBase<ShockWaveManager> {
