@@ -1,10 +1,14 @@
+#include "skills/managers/StrangeManagers.h"
+
 #include "core/Audio.h"
 #include "core/Ground.h"
 #include "core/Spawn.h"
+#include "engine/storage/Preferences.h"
 #include "skills/SkillManagerBase.h"
 #include "weapons/strange/BlackHole.h"
 #include "weapons/strange/GravityEffect.h"
 #include "weapons/strange/ShockWave.h"
+#include "weapons/strange/TeleportGate.h"
 
 namespace Vornak::Quenlor {
 
@@ -42,5 +46,40 @@ class ShockWaveManager : public SkillManagerBase<ShockWaveManager> {
   void DrawCircleOnClick() override {}
 };
 REGISTER_COMPONENT(ShockWaveManager);
+
+void TeleportManager::ActiveSkill() {
+  // The lesson comes with the first-use tutorials; the key marks the first use meanwhile.
+  if (!hasActive && !preferences().has(kFirstTimeKey)) preferences().setInt(kFirstTimeKey, 1);
+  SkillManagerBase::ActiveSkill();
+}
+
+void TeleportManager::ReleaseSkill() {
+  // A map change takes a half-placed gate back to the pool.
+  if (!currenTeleportGate || !currenTeleportGate->isActive()) {
+    Object& gate = SpawnSkillObject(PrefabsSkillName::TeleportGate, Pointer());
+    currenTeleportGate = gate.require<TeleportGate>();
+    currenTeleportGate->SetStart();
+    currenTeleportGate->SetPortIn(Pointer());
+    return;
+  }
+  currenTeleportGate->SetPortOut(Pointer());
+  currenTeleportGate->OpenGate();
+  currenTeleportGate = nullptr;
+}
+
+void TeleportManager::onDisable() {
+  if (!currenTeleportGate || !currenTeleportGate->isActive()) return;
+  Handle<TeleportGate> gate = currenTeleportGate;
+  gate->ClosePortIn([this, gate] {
+    if (gate) PoolMgr::Despawn(gate->object());
+    if (currenTeleportGate == gate) currenTeleportGate = nullptr;
+  });
+}
+
+void TeleportManager::onDestroy() {
+  if (currenTeleportGate) currenTeleportGate->CleanPortIn();
+}
+
+REGISTER_COMPONENT(TeleportManager);
 
 }  // namespace Vornak::Quenlor
