@@ -6,6 +6,7 @@
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
 #include "engine/physics/Forces.h"
+#include "world/BlockBase.h"
 
 namespace Vornak::Quenlor {
 
@@ -25,7 +26,14 @@ void BlackHoleSuck::onTriggerEnter(Collider& other) {
     PoolMgr::Despawn(other.object());
     return;
   }
-  if (rng().integer(0, 6) <= 1) holdBackAfewItem.emplace_back(other.body());
+  if (rng().integer(0, 6) <= 1) {
+    holdBackAfewItem.emplace_back(other.body());
+    // A kept block comes back alone, not pulled back to where it stood by its welds.
+    if (auto* block = other.object().get<BlockBase>()) {
+      block->BreakFixedJointAttachToThis();
+      block->BreakThisFixedJoint();
+    }
+  }
   other.object().setActive(false);
 }
 

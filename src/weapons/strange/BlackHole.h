@@ -8,7 +8,8 @@
 namespace Vornak::Quenlor {
 
 /// The core of a black hole: what reaches it vanishes. About two in seven of the vanished bodies
-/// are kept, and thrown out again when it collapses. Bombs and shots go back to their pool unfired.
+/// are kept, free of their welds, and thrown out again when it collapses. Bombs and shots go back
+/// to their pool unfired.
 class BlackHoleSuck : public Component {
  public:
   /// Kept for the throw; emptied by it.
