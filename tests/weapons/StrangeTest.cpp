@@ -106,15 +106,25 @@ TEST_F(Strange, AShockWaveDamagesAndThrowsItsBudgetAndLeavesTheRestAlone) {
   }
 }
 
+// One that strikes with its body, and one that senses the city with a trigger on its nose.
+constexpr PrefabsSkillName kBombs[] = {PrefabsSkillName::ClusterBomb, PrefabsSkillName::GBU_57Bomb};
+
 TEST_F(Strange, ABombThatReachesTheBlackHoleGoesBackToThePoolUnexploded) {
-  auto& hole = SpawnSkillObject(PrefabsSkillName::BlackHole, kOpenSky).require<BlackHole>();
-  hole.StartBlackHole();
-  auto& bomb = SpawnSkillObject(PrefabsSkillName::ClusterBomb, {kOpenSky + vec2(0, 6), 0})
-                   .require<BombBase>();
-  ASSERT_TRUE(player().waitUntil([&] { return !bomb.isActive(); }, 3));
-  EXPECT_FALSE(bomb.bombInfo.isExplode);
-  EXPECT_EQ(Harmed(), 0);
-  EXPECT_TRUE(hole.blackHoleSuck->holdBackAfewItem.empty());
+  for (PrefabsSkillName kind : kBombs) {
+    SCOPED_TRACE(nameOf(kind));
+    Reset();
+    auto& hole = SpawnSkillObject(PrefabsSkillName::BlackHole, kOpenSky).require<BlackHole>();
+    hole.StartBlackHole();
+    auto& bomb = SpawnSkillObject(kind, {kOpenSky + vec2(0, 8), 0}).require<BombBase>();
+    ASSERT_TRUE(player().waitUntil([&] { return !bomb.isActive(); }, 3));
+    EXPECT_FALSE(bomb.bombInfo.isExplode);
+    EXPECT_EQ(Harmed(), 0);
+    EXPECT_TRUE(hole.blackHoleSuck->holdBackAfewItem.empty());
+    // Whole, for the next drop: its parts stay with it.
+    player().frame();
+    EXPECT_TRUE(bomb.object().find("explodePhysicsPos"));
+    EXPECT_TRUE(kind != PrefabsSkillName::GBU_57Bomb || bomb.object().find("nose"));
+  }
 }
 
 TEST_F(Strange, TheCollapseThrowsWhatWasKeptAndSkipsWhatHasGone) {
@@ -165,21 +175,31 @@ TEST_F(Strange, TheCollapseThrowsWhatWasKeptAndSkipsWhatHasGone) {
 }
 
 TEST_F(Strange, ABombThroughAGateComesOutOfTheOtherPortAtTheMirroredOffset) {
-  constexpr vec2 kIn = kOpenSky, kOut{kTarget.x + 40, 20};
+  // Below the caption that names the skill at the top of the screen.
+  constexpr vec2 kIn{kOpenSky.x, 15}, kOut{kTarget.x + 40, 20};
   Choose(SkillID::TeleportGate);
   EXPECT_TRUE(preferences().has(TeleportManager::kFirstTimeKey));
   player().tap(kIn);
   player().tap(kOut);
   player().wait(0.5);
-  auto& bomb =
-      SpawnSkillObject(PrefabsSkillName::ClusterBomb, {kIn + vec2(0.8f, 5), 0}).require<BombBase>();
-  ASSERT_TRUE(player().waitUntil([&] { return bomb.object().position().x > kIn.x + 20; }, 3));
-  EXPECT_NEAR(bomb.object().position().x, kOut.x - 0.8f, 0.05f);
-  EXPECT_LT(bomb.object().position().y, kOut.y);
-  EXPECT_LT(bomb.bombInfo.rb2->velocity().y, 0);
-  // Out once: the exit takes nothing in.
-  player().wait(0.3);
-  EXPECT_GT(bomb.object().position().x, kIn.x + 20);
+  for (PrefabsSkillName kind : kBombs) {
+    SCOPED_TRACE(nameOf(kind));
+    auto& bomb = SpawnSkillObject(kind, {kIn + vec2(0.8f, 8), 0}).require<BombBase>();
+    Object& body = bomb.object();
+    ASSERT_TRUE(player().waitUntil([&] { return body.position().x > kIn.x + 20; }, 3));
+    // The gate's magnet draws it a little toward the entry's middle on its way in.
+    EXPECT_NEAR(body.position().x, kOut.x - 0.8f, 0.15f);
+    EXPECT_LT(body.position().y, kOut.y);
+    EXPECT_LT(bomb.bombInfo.rb2->velocity().y, 0);
+    EXPECT_NEAR(body.child("explodePhysicsPos").position().x, body.position().x, 0.01f);
+    if (Object* nose = body.find("nose")) {
+      EXPECT_NEAR(nose->position().x, body.position().x, 0.01f);
+    }
+    // Out once: the exit takes nothing in.
+    player().wait(0.3);
+    EXPECT_GT(body.position().x, kIn.x + 20);
+    player().wait(3);
+  }
 }
 
 TEST_F(Strange, AGateLeftHalfPlacedShrinksAwayAndATapAfterAPairStartsANewOne) {

@@ -23,7 +23,8 @@ void BlackHoleSuck::onTriggerEnter(Collider& other) {
   }
 
   if (other.object().tag == TagAndLayer::bombTag) {
-    PoolMgr::Despawn(other.object());
+    // The pooled bomb, also when what came in is only its nose.
+    PoolMgr::Despawn(other.body()->object());
     return;
   }
   if (rng().integer(0, 6) <= 1) {

@@ -4,6 +4,7 @@
 #include "core/TagAndLayer.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Forces.h"
+#include "engine/render/Lines.h"
 #include "world/BlockBase.h"
 
 namespace Vornak::Quenlor {
@@ -15,13 +16,17 @@ void TeleportSuck::onTriggerEnter(Collider& other) {
   Object& entering = other.object();
   if (entering.tag == TagAndLayer::notTeleportTag) return;
   vec2 target = portOut->position() + (portIn->position() - entering.position());
-  if (auto* teleportable = entering.get<ITeleportable>()) {
+  // A part that only senses, such as a bomb's nose, takes the whole bomb with it.
+  if (auto* teleportable = entering.getInParents<ITeleportable>()) {
     logInfo("TeleportSuck1: {}", entering.name);
     teleportable->ITeleport(target);
   } else {
     logInfo("TeleportSuck2: {}", entering.name);
     entering.setPosition(vec3(target, 0));
   }
+  // A trail would draw the jump across the sky.
+  Object& moved = other.body()->object();
+  for (TrailRenderer* trail : moved.getInChildren<TrailRenderer>()) trail->clear();
   if (auto* block = entering.get<BlockBase>()) {
     block->BreakFixedJointAttachToThis();
     block->BreakThisFixedJoint();
