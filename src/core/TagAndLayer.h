@@ -12,7 +12,7 @@ namespace Vornak::Quenlor {
 inline constexpr auto kLayerNames = std::to_array<std::string_view>(
     {"default", "building", "buildingIron", "shards", "bullet", "contactWithGround", "ground",
      "bomb", "limitCollider", "vehicle", "vehicleInCage", "human", "decorate", "humanInCage",
-     "humanCage", "weapon", "Water", "magnetic"});
+     "humanCage", "weapon", "Water", "magnetic", "field"});
 
 /// A name that is no layer does not compile.
 consteval Layer LayerNamed(std::string_view name) {
@@ -49,6 +49,8 @@ struct TagAndLayer {
   static constexpr Layer weapon = LayerNamed("weapon");
   static constexpr Layer waterLayerMask = LayerNamed("Water");
   static constexpr Layer magneticLayerMask = LayerNamed("magnetic");
+  /// Triggers that take in what they reach: shots and bombs as well as the city.
+  static constexpr Layer fieldLayerMask = LayerNamed("field");
 
   static constexpr LayerMask GetBuildingBlockLayer() { return kStructure; }
   static constexpr LayerMask GetConnectBlockLayer() { return kBlocks; }

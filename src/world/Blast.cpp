@@ -1,5 +1,7 @@
 #include "world/Blast.h"
 
+#include "world/BlockBase.h"
+
 namespace Vornak::Quenlor {
 
 void Blast::Detonate(vec2 centre, LayerMask layers) const {
@@ -9,6 +11,22 @@ void Blast::Detonate(vec2 centre, LayerMask layers) const {
     if (!target) continue;
     if (left-- > 0) target->Damage(rng().in(damage));
     Throw(*target, centre);
+  }
+}
+
+void Blast::Sweep(vec2 centre, LayerMask layers, bool whole) const {
+  int left = budget;
+  for (Collider* found : physics().overlapCircle(centre, radius, layers)) {
+    Object& object = found->object();
+    if (auto* block = object.get<BlockBase>()) block->BreakFixedJointAttachToThis();
+    auto* target = object.get<ObjBase>();
+    if (!target) continue;
+    if (left <= 0) return;
+    target->Damage(whole ? float(rng().integer(int(damage.min), int(damage.max) - 1))
+                         : rng().in(damage));
+    vec2 away = normalizedOrZero(object.position() - centre);
+    target->ISetVelocity(away * force * rng().between(0.8f, 1.2f));
+    --left;
   }
 }
 

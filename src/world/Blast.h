@@ -16,6 +16,10 @@ struct Blast {
 
   /// A bomb's: it throws everything in reach, also beyond the budget.
   void Detonate(vec2 centre, LayerMask layers) const;
+  /// A shock wave's: it unwelds every block it reaches, damages and throws the objects it meets
+  /// at 0.8 to 1.2 times the force, and stops at the first object past the budget. A `whole`
+  /// damage is an integer from the range, its top left out.
+  void Sweep(vec2 centre, LayerMask layers, bool whole = false) const;
   /// Fuel's: it damages, ignites and throws only what the budget covers, and spares `source`.
   void Ignite(ObjBase& source, LayerMask layers) const;
 

@@ -41,12 +41,30 @@ class AcceleratedSurface : public Surface {
     copyInto(textures_[texture].get(), corner, bitmap);
   }
 
-  void draw(const DrawList& list, glm::ivec2) override {
+  void draw(const DrawList& list, glm::ivec2 size) override {
     static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+    size_t bent = list.ripples.empty() ? 0 : std::min(list.bentBatches, list.batches.size());
+    bool bending = bent > 0 && flatPicture(size);
+    if (bending) SDL_SetRenderTarget(&renderer_, flat_.get());
+    clear();
+    drawBatches(list, 0, bent);
+    if (bending) {
+      SDL_SetRenderTarget(&renderer_, nullptr);
+      clear();
+      drawBent(list.ripples, size);
+    }
+    drawBatches(list, bent, list.batches.size());
+  }
+
+ private:
+  void clear() {
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
-    for (size_t i = 0; i < list.batches.size(); ++i) {
+  }
+
+  void drawBatches(const DrawList& list, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
       const DrawList::Batch& batch = list.batches[i];
       glm::ivec2 corner(glm::round(batch.clip.min)), end(glm::round(batch.clip.max));
       SDL_Rect clip{corner.x, corner.y, end.x - corner.x, end.y - corner.y};
@@ -59,9 +77,53 @@ class AcceleratedSurface : public Surface {
     }
   }
 
- private:
+  /// A picture of the screen's size to draw the world on before it is bent; false where the
+  /// renderer cannot draw on a texture, and the world is then drawn flat.
+  bool flatPicture(glm::ivec2 size) {
+    if (!SDL_RenderTargetSupported(&renderer_)) return false;
+    if (!flat_ || flatSize_ != size) {
+      flat_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                    size.x, size.y));
+      flatSize_ = size;
+      if (!flat_) return false;
+      SDL_SetTextureBlendMode(flat_.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(flat_.get(), SDL_ScaleModeLinear);
+    }
+    return true;
+  }
+
+  /// The flat picture on a fine mesh whose points sample it where the ripples say.
+  void drawBent(std::span<const Ripple> ripples, glm::ivec2 size) {
+    constexpr int kCell = 12;
+    glm::ivec2 cells = (size + kCell - 1) / kCell;
+    mesh_.clear();
+    meshIndices_.clear();
+    vec2 whole(size);
+    for (int y = 0; y <= cells.y; ++y) {
+      for (int x = 0; x <= cells.x; ++x) {
+        vec2 point = glm::min(vec2(x, y) * float(kCell), whole);
+        vec2 uv = RippledFrom(point, ripples) / whole;
+        mesh_.push_back({{point.x, point.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+      }
+    }
+    int row = cells.x + 1;
+    for (int y = 0; y < cells.y; ++y) {
+      for (int x = 0; x < cells.x; ++x) {
+        int corner = y * row + x;
+        meshIndices_.insert(meshIndices_.end(), {corner, corner + 1, corner + row + 1, corner,
+                                                 corner + row + 1, corner + row});
+      }
+    }
+    SDL_RenderGeometry(&renderer_, flat_.get(), mesh_.data(), int(mesh_.size()),
+                       meshIndices_.data(), int(meshIndices_.size()));
+  }
+
   SDL_Renderer& renderer_;
   std::vector<SdlTexture> textures_;
+  SdlTexture flat_;
+  glm::ivec2 flatSize_{0};
+  std::vector<SDL_Vertex> mesh_;
+  std::vector<int> meshIndices_;
 };
 
 class CopiedSurface : public SoftwareSurface {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Painter.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,8 @@ void Graphics::drawWorld(Painter& painter, const Camera& camera) {
   std::ranges::sort(inView_, {},
                     [](const Entry& e) { return std::tie(e.band, e.nearness, e.serial); });
   for (const Entry& entry : inView_) guarded([&] { entry.renderer->draw(painter); });
+  if (waves.count() > 0)
+    painter.bend(waves.ripplesAt(gameTime(), camera.toScreen(), float(size.y)));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenWave.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class Graphics : public Service<Graphics> {
   glm::ivec2 size;  ///< Pixels; at least one each way.
   /// The first camera to enter the world.
   Handle<Camera> mainCamera;
+  /// Drawn over the world, under the interface.
+  ScreenWaves waves;
 
   void add(Renderer& renderer);
   void remove(Renderer& renderer);

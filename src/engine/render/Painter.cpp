@@ -7,6 +7,8 @@ void Painter::begin(glm::ivec2 screenSize) {
   list_.vertices.clear();
   list_.indices.clear();
   list_.batches.clear();
+  list_.ripples.clear();
+  list_.bentBatches = 0;
   clip = {vec2(0), vec2(screenSize)};
   tint = {};
   setView({});
@@ -28,7 +30,9 @@ void Painter::beginFan(int texture, int count) {
   auto height = float(screenSize_.y);
   Rect flipped{{clip.min.x, height - clip.max.y}, {clip.max.x, height - clip.min.y}};
   auto& batches = list_.batches;
-  if (batches.empty() || batches.back().texture != texture || batches.back().clip != flipped)
+  bool fresh = !list_.ripples.empty() && batches.size() == list_.bentBatches;
+  if (fresh || batches.empty() || batches.back().texture != texture ||
+      batches.back().clip != flipped)
     batches.push_back({texture, flipped, list_.vertices.size(), list_.indices.size()});
   int first = int(list_.vertices.size() - batches.back().firstVertex);
   for (int i = 2; i < count; ++i)
@@ -50,6 +54,11 @@ void Painter::convex(const Patch& patch, std::span<const Corner> corners) {
   beginFan(patch.texture, int(corners.size()));
   for (const Corner& c : corners)
     list_.vertices.push_back({toPixels_(c.position), premultiplied(c.paint), patch.uv.at(c.uv)});
+}
+
+void Painter::bend(std::vector<Ripple> ripples) {
+  list_.ripples = std::move(ripples);
+  list_.bentBatches = list_.batches.size();
 }
 
 void Painter::sprite(const Sprite& sprite, const Affine& place, const Paint& paint) {

@@ -50,6 +50,8 @@ class Painter {
   void quad(const Patch& patch, const Affine& place, const Rect& area, const Paint& paint,
             const Rect& part = {vec2(0), vec2(1)});
   void convex(const Patch& patch, std::span<const Corner> corners);
+  /// Bends what has been drawn so far; what follows is drawn flat over it. Once a frame.
+  void bend(std::vector<Ripple> ripples);
 
   void sprite(const Sprite& sprite, const Affine& place, const Paint& paint);
   /// Stretched over `area`; a sliced sprite keeps the size of its borders.

@@ -43,13 +43,46 @@ vec4 SoftwareSurface::Texture::sample(vec2 uv) const {
 void SoftwareSurface::draw(const DrawList& list, glm::ivec2 size) {
   picture_ = Bitmap(size);
   std::ranges::fill(picture_.pixels, Pixel(0, 0, 0, 255));
-  for (size_t b = 0; b < list.batches.size(); ++b) {
+  size_t bent = list.ripples.empty() ? 0 : std::min(list.bentBatches, list.batches.size());
+  drawBatches(list, 0, bent);
+  if (!list.ripples.empty()) bend(list.ripples);
+  drawBatches(list, bent, list.batches.size());
+}
+
+void SoftwareSurface::drawBatches(const DrawList& list, size_t from, size_t to) {
+  for (size_t b = from; b < to; ++b) {
     const DrawList::Batch& batch = list.batches[b];
-    Rect clip = batch.clip.clippedTo({vec2(0), vec2(size)});
+    Rect clip = batch.clip.clippedTo({vec2(0), vec2(picture_.size)});
     if (clip.size().x <= 0 || clip.size().y <= 0) continue;
     auto vertex = [&](size_t i) { return &list.vertices[batch.firstVertex + list.indices[i]]; };
     for (size_t i = batch.firstIndex; i < list.indexEnd(b); i += 3)
       fillTriangle(vertex(i), vertex(i + 1), vertex(i + 2), textures_[batch.texture], clip);
+  }
+}
+
+void SoftwareSurface::bend(std::span<const Ripple> ripples) {
+  Rect reach = Rect::empty();
+  for (const Ripple& ripple : ripples) {
+    reach.include(ripple.reach().min);
+    reach.include(ripple.reach().max);
+  }
+  reach = reach.clippedTo({vec2(0), vec2(picture_.size)});
+  if (reach.size().x <= 0 || reach.size().y <= 0) return;
+  const Bitmap flat = picture_;
+  glm::ivec2 low(glm::floor(reach.min)), high(glm::ceil(reach.max));
+  glm::ivec2 last = flat.size - 1;
+  for (int y = low.y; y < high.y; ++y) {
+    for (int x = low.x; x < high.x; ++x) {
+      vec2 from = RippledFrom(vec2(x, y) + 0.5f, ripples) - 0.5f;
+      if (from == vec2(x, y)) continue;
+      vec2 at = glm::clamp(from, vec2(0), vec2(last));
+      glm::ivec2 a(at), b = glm::min(a + 1, last);
+      vec2 t = at - vec2(a);
+      auto row = [&](int row) {
+        return glm::mix(vec4(flat.at(a.x, row)), vec4(flat.at(b.x, row)), t.x);
+      };
+      picture_.at(x, y) = Pixel(glm::mix(row(a.y), row(b.y), t.y) + 0.5f);
+    }
   }
 }
 

@@ -24,6 +24,8 @@ class SoftwareSurface : public Surface {
     glm::vec4 sample(vec2 uv) const;
   };
 
+  void drawBatches(const DrawList& list, size_t from, size_t to);
+  void bend(std::span<const Ripple> ripples);
   void fillTriangle(const DrawList::Vertex* a, const DrawList::Vertex* b, const DrawList::Vertex* c,
                     const Texture& texture, const Rect& clip);
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/ScreenWave.h"
 
 namespace engine {
 
@@ -24,6 +25,10 @@ struct DrawList {
   std::vector<Vertex> vertices;
   std::vector<int> indices;  ///< Counted from the batch's first vertex.
   std::vector<Batch> batches;
+  /// The picture that the first `bentBatches` batches make is bent by these before the rest is
+  /// drawn over it.
+  std::vector<Ripple> ripples;
+  size_t bentBatches = 0;
 
   size_t indexEnd(size_t batch) const {
     return batch + 1 < batches.size() ? batches[batch + 1].firstIndex : indices.size();

@@ -1,0 +1,237 @@
+#include "core/Ground.h"
+#include "core/MainMap.h"
+#include "core/PoolMgr.h"
+#include "core/Spawn.h"
+#include "core/TagAndLayer.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ScreenWave.h"
+#include "engine/render/SoftwareSurface.h"
+#include "engine/storage/Preferences.h"
+#include "skills/managers/StrangeManagers.h"
+#include "support/SkillTest.h"
+#include "weapons/BombBase.h"
+#include "weapons/strange/BlackHole.h"
+#include "weapons/strange/GravityEffect.h"
+#include "world/Blast.h"
+
+namespace Vornak::Quenlor {
+
+namespace {
+
+void PlaceAGateOnTheTower(Player& player, vec2 target) {
+  player.tap(target);
+  player.wait(0.2);
+  player.tap(target + vec2(-28, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Strange, EverySkill,
+                         testing::Values(SkillCase{.skill = SkillID::BlackHole, .seconds = 12},
+                                         SkillCase{.skill = SkillID::ShockWave, .seconds = 4},
+                                         SkillCase{.skill = SkillID::GravityWeapon, .seconds = 28},
+                                         SkillCase{.skill = SkillID::TeleportGate,
+                                                   .release = PlaceAGateOnTheTower,
+                                                   .seconds = 3,
+                                                   .stays = true}),
+                         SkillCaseName);
+
+using Strange = TowersTest;
+// Over the gap between the first two towers, well above their roofs.
+constexpr vec2 kOpenSky{36, 40};
+
+TEST(ScreenWave, BendsOnlyWithinItsRingAndEndsAfterItsLife) {
+  const Ripple ring{{100, 100}, 40, 6, 10};
+  struct Case {
+    const char* what;
+    vec2 pixel;
+    bool moved;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           {"the centre", {100, 100}, false},
+           {"inside the ring", {115, 100}, false},
+           {"the ring's inner half", {100, 135}, true},
+           {"the ring's outer half", {145, 100}, true},
+           {"on the circle itself", {140, 100}, false},
+           {"outside", {160, 100}, false},
+       }) {
+    SCOPED_TRACE(row.what);
+    vec2 from = RippledFrom(row.pixel, std::span(&ring, 1));
+    EXPECT_EQ(glm::distance(from, row.pixel) > 0.5f, row.moved);
+    // Only along the line from the centre.
+    EXPECT_NEAR(
+        glm::length(glm::cross(vec3(from - ring.centre, 0), vec3(row.pixel - ring.centre, 0))), 0,
+        1e-2f);
+  }
+}
+
+TEST_F(Strange, AShockWaveBendsTheStillPictureForItsLifeOnly) {
+  auto picture = [this] { return Bitmap(player().picture()); };
+  Bitmap flat = picture();
+  Choose(SkillID::ShockWave);
+  player().tap(kTarget);
+  player().wait(0.2);
+  Bitmap bent = picture();
+  int changed = 0;
+  for (size_t i = 0; i < flat.pixels.size(); ++i) changed += flat.pixels[i] != bent.pixels[i];
+  EXPECT_GT(changed, 2000);
+  EXPECT_EQ(graphics().waves.count(), 1);
+  player().wait(0.6);
+  picture();
+  EXPECT_EQ(graphics().waves.count(), 0);
+}
+
+TEST_F(Strange, AShockWaveDamagesAndThrowsItsBudgetAndLeavesTheRestAlone) {
+  constexpr float kRadius = 7;
+  for (int budget : {0, 4, 1000}) {
+    SCOPED_TRACE(budget);
+    Reset();
+    Blast{kRadius, 30, budget, {30, 50}}.Sweep(kTarget, TagAndLayer::GetBombCanApplyLayers(), true);
+    int inReach = 0, damaged = 0, thrown = 0;
+    for (Collider* found : physics().overlapCircle(kTarget, kRadius)) {
+      auto* block = found->object().get<BlockBase>();
+      if (!block) continue;
+      ++inReach;
+      float lost = block->maxHealth - block->health;
+      if (lost > 0) {
+        ++damaged;
+        EXPECT_TRUE(lost >= 30 && lost <= 49 && lost == std::round(lost)) << lost;
+      }
+      float speed = glm::length(block->rb2->velocity());
+      if (speed > 0) {
+        ++thrown;
+        EXPECT_TRUE(speed >= 0.8f * 30 - 0.01f && speed <= 1.2f * 30 + 0.01f) << speed;
+      }
+    }
+    EXPECT_EQ(damaged, std::min(budget, inReach));
+    EXPECT_EQ(thrown, damaged);
+  }
+}
+
+// One that strikes with its body, and one that senses the city with a trigger on its nose.
+constexpr PrefabsSkillName kBombs[] = {PrefabsSkillName::ClusterBomb, PrefabsSkillName::GBU_57Bomb};
+
+TEST_F(Strange, ABombThatReachesTheBlackHoleGoesBackToThePoolUnexploded) {
+  for (PrefabsSkillName kind : kBombs) {
+    SCOPED_TRACE(nameOf(kind));
+    Reset();
+    auto& hole = SpawnSkillObject(PrefabsSkillName::BlackHole, kOpenSky).require<BlackHole>();
+    hole.StartBlackHole();
+    auto& bomb = SpawnSkillObject(kind, {kOpenSky + vec2(0, 8), 0}).require<BombBase>();
+    ASSERT_TRUE(player().waitUntil([&] { return !bomb.isActive(); }, 3));
+    EXPECT_FALSE(bomb.bombInfo.isExplode);
+    EXPECT_EQ(Harmed(), 0);
+    EXPECT_TRUE(hole.blackHoleSuck->holdBackAfewItem.empty());
+    // Whole, for the next drop: its parts stay with it.
+    player().frame();
+    EXPECT_TRUE(bomb.object().find("explodePhysicsPos"));
+    EXPECT_TRUE(kind != PrefabsSkillName::GBU_57Bomb || bomb.object().find("nose"));
+  }
+}
+
+TEST_F(Strange, TheCollapseThrowsWhatWasKeptAndSkipsWhatHasGone) {
+  struct Case {
+    const char* what;
+    std::optional<vec2> direction;
+    Range speed;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           {"every way", {}, {0, 50}},
+           {"to the right", vec2(3, 0), {10, 300}},
+           {"without a direction", vec2(0), {0, 0}},
+       }) {
+    SCOPED_TRACE(row.what);
+    Reset();
+    auto& hole = SpawnSkillObject(PrefabsSkillName::BlackHole, kOpenSky).require<BlackHole>();
+    BlackHoleSuck& core = *hole.blackHoleSuck;
+    std::vector<BlockBase*> blocks = MainMap::instance->MapLoadFromFile->getInChildren<BlockBase>();
+    for (int i = 0; i < 4; ++i) {
+      // As the core keeps them: free of their welds.
+      blocks[i]->BreakFixedJointAttachToThis();
+      blocks[i]->BreakThisFixedJoint();
+      blocks[i]->object().setActive(false);
+      core.holdBackAfewItem.emplace_back(blocks[i]->rb2.get());
+    }
+    blocks[3]->object().destroy();
+    // Without its pull, which would add to the throw.
+    hole.object().setActive(false);
+    player().frame();
+    row.direction ? core.Explode(*row.direction) : core.Explode();
+    EXPECT_TRUE(core.holdBackAfewItem.empty());
+    player().frame();
+    for (int i = 0; i < 3; ++i) {
+      Object& block = blocks[i]->object();
+      EXPECT_TRUE(block.isActive());
+      vec2 offset = block.position() - kOpenSky;
+      // A frame of flight and gravity later.
+      EXPECT_LE(std::max(std::abs(offset.x), std::abs(offset.y)), 5 + row.speed.max / 60 + 0.1f);
+      vec2 velocity = blocks[i]->rb2->velocity();
+      float speed = glm::length(velocity);
+      EXPECT_LE(speed, row.speed.max + 0.5f);
+      if (row.direction && row.direction != vec2(0)) {
+        EXPECT_GE(speed, row.speed.min - 0.5f);
+        EXPECT_LE(std::abs(angleOf(velocity)), 25);
+      }
+    }
+  }
+}
+
+TEST_F(Strange, ABombThroughAGateComesOutOfTheOtherPortAtTheMirroredOffset) {
+  // Below the caption that names the skill at the top of the screen.
+  constexpr vec2 kIn{kOpenSky.x, 15}, kOut{kTarget.x + 40, 20};
+  Choose(SkillID::TeleportGate);
+  EXPECT_TRUE(preferences().has(TeleportManager::kFirstTimeKey));
+  player().tap(kIn);
+  player().tap(kOut);
+  player().wait(0.5);
+  for (PrefabsSkillName kind : kBombs) {
+    SCOPED_TRACE(nameOf(kind));
+    auto& bomb = SpawnSkillObject(kind, {kIn + vec2(0.8f, 8), 0}).require<BombBase>();
+    Object& body = bomb.object();
+    ASSERT_TRUE(player().waitUntil([&] { return body.position().x > kIn.x + 20; }, 3));
+    // The gate's magnet draws it a little toward the entry's middle on its way in.
+    EXPECT_NEAR(body.position().x, kOut.x - 0.8f, 0.15f);
+    EXPECT_LT(body.position().y, kOut.y);
+    EXPECT_LT(bomb.bombInfo.rb2->velocity().y, 0);
+    EXPECT_NEAR(body.child("explodePhysicsPos").position().x, body.position().x, 0.01f);
+    if (Object* nose = body.find("nose")) {
+      EXPECT_NEAR(nose->position().x, body.position().x, 0.01f);
+    }
+    // Out once: the exit takes nothing in.
+    player().wait(0.3);
+    EXPECT_GT(body.position().x, kIn.x + 20);
+    player().wait(3);
+  }
+}
+
+TEST_F(Strange, AGateLeftHalfPlacedShrinksAwayAndATapAfterAPairStartsANewOne) {
+  Choose(SkillID::TeleportGate);
+  auto gates = [] { return FindActive("TeleportGate").size(); };
+  player().tap(kOpenSky);
+  player().tap(kOpenSky + vec2(30, 0));
+  player().tap(kOpenSky + vec2(0, -20));
+  EXPECT_EQ(gates(), 2);
+  ASSERT_TRUE(TeleportManager::instance->currenTeleportGate);
+  Choose(SkillID::BlackHole);
+  player().wait(0.3);
+  EXPECT_EQ(gates(), 2);
+  player().wait(0.4);
+  EXPECT_EQ(gates(), 1);
+  EXPECT_FALSE(TeleportManager::instance->currenTeleportGate);
+}
+
+TEST_F(Strange, TheGravityWeaponTakesATapAtMostEachSevenTenthsOfASecond) {
+  Choose(SkillID::GravityWeapon);
+  auto beams = [] { return FindActive("GravityEffect").size(); };
+  for (auto [after, count] : {std::pair{0.0, 1}, {0.3, 1}, {0.45, 2}, {0.1, 2}}) {
+    player().wait(after);
+    player().tap(kTarget);
+    EXPECT_EQ(beams(), count) << after;
+  }
+  for (Object* beam : FindActive("GravityEffect")) {
+    EXPECT_NEAR(beam->position().y, GroundLayer::GroundSurfaceYPos, 1e-3f);
+    EXPECT_TRUE(beam->require<GravityEffect>().inRenovationProcess);
+  }
+}
+
+}  // namespace
+
+}  // namespace Vornak::Quenlor
