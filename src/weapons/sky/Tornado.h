@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "weapons/vehicles/GroundFollowing.h"
 
 namespace Vornak::Quenlor {
@@ -12,7 +14,7 @@ class Tornado : public Component, public IGroundFollowing {
   /// Nothing calls it through the interface; the tornado follows the ground by itself.
   void FollowTerrain() override {}
 
-  void onEnable() override { follower = {}; }
+  void onEnable() override { follower.lastTimeUpdatePos = std::numeric_limits<float>::lowest(); }
   void onFrame() override { follower.Follow(object(), kFollowRate); }
 
  private:
