@@ -23,9 +23,12 @@ Routine AcidRainCloud::RainProcess() {
 
   float remain = kRainTime;
   vec2 at = object().position();
-  float fall = std::max(at.y - GroundLayer::instance->GetGroundYpos(at.x), 1.f);
+  float ground = GroundLayer::instance->GetGroundYpos(at.x);
+  float fall = std::max(at.y - ground, 1.f);
   float speed = std::max(RainEffect->speed.max, 1.f);
   RainEffect->lifetime = {0.85f * fall / speed, fall / speed};
+  if (Object* splashes = RainEffect->object().find("splashes"))
+    splashes->setPosition(vec3(at.x, ground, 0));
   RainEffect->play();
   co_await seconds(rng().between(0.8f, 1.2f) * 0.7f);
 

@@ -12,7 +12,8 @@ namespace Vornak::Quenlor {
 /// the acid on what it falls on, fades for 3.55 s and goes back to the pool.
 ///
 /// It needs the children "cloudParticle" and "RainEffect". The rain's drops fall at its start
-/// speed; it is given the lifetime that takes them from the cloud down to the ground.
+/// speed; it is given the lifetime that takes them from the cloud down to the ground, and its
+/// child "splashes", if it has one, is put on the ground under the cloud.
 class AcidRainCloud : public Component {
  public:
   static constexpr LayerMask CorrosiveLayer = TagAndLayer::GetCorrosiveByAcidRainLayer();
