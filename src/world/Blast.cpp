@@ -44,7 +44,8 @@ void Blast::Ignite(ObjBase& source, LayerMask layers) const {
 }
 
 void Blast::Throw(ObjBase& target, vec2 centre) const {
-  target.ISetVelocity(normalizedOrZero(target.object().position() - centre) * force);
+  float factor = forceSpread == 0 ? 1 : rng().between(1 - forceSpread, 1 + forceSpread);
+  target.ISetVelocity(normalizedOrZero(target.object().position() - centre) * force * factor);
 }
 
 }  // namespace Vornak::Quenlor

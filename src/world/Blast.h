@@ -13,6 +13,8 @@ struct Blast {
   /// How many objects are damaged.
   int budget = 0;
   Range damage;
+  /// Each throw is `force` times a factor drawn from 1 ± this.
+  float forceSpread = 0;
 
   /// A bomb's: it throws everything in reach, also beyond the budget.
   void Detonate(vec2 centre, LayerMask layers) const;
