@@ -1,0 +1,78 @@
+#include "core/CameraShake.h"
+#include "core/Ground.h"
+#include "core/Spawn.h"
+#include "support/SkillTest.h"
+#include "world/ObjBase.h"
+
+namespace Vornak::Quenlor {
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(PlacedBombs, EverySkill,
+                         testing::Values(SkillCase{
+                             .skill = SkillID::FireWorkBox, .seconds = 14, .stays = true}),
+                         SkillCaseName);
+
+using PlacedBombs = TowersTest;
+constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kOpenGround = 36;
+
+/// The active firework bursts of that scale.
+int Bursts(float scale) {
+  int count = 0;
+  for (int kind = 1; kind <= 5; ++kind)
+    for (Object* burst : FindActive(fmt::format("FireWorkExplode{}", kind)))
+      count += std::abs(burst->localScale().x - scale) < 1e-3f;
+  return count;
+}
+
+TEST_F(PlacedBombs, ARocketBurstsBetweenTenAndThirtyBelowTheTopOfTheView) {
+  float top = CameraShake::instance->GetTopPosInOriginalSize().y;
+  for (int rocket = 0; rocket < 6; ++rocket) {
+    SCOPED_TRACE(rocket);
+    Object& firework = SpawnSkillObject(PrefabsSkillName::FireWork, {{kOpenGround, -5}, 0});
+    vec2 last = firework.position();
+    ASSERT_TRUE(player().waitUntil(
+        [&] {
+          if (!firework.isActive()) return true;
+          last = firework.position();
+          return false;
+        },
+        4));
+    EXPECT_GE(last.y, top - 30 - 1.5f);
+    EXPECT_LE(last.y, top - 10 + 1.5f);
+    EXPECT_EQ(Bursts(1), 1);
+    player().wait(4);
+  }
+}
+
+TEST_F(PlacedBombs, ADestroyedBoxBurstsUpToEightTimesStopsLaunchingAndIsNotHandedOutAgain) {
+  struct Case {
+    const char* when;
+    double seconds;
+    int bursts;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           {"before its first launch", 0.5, 8},
+           {"while it launches", 4, 8},
+           {"once it is empty", 14, 0},
+       }) {
+    SCOPED_TRACE(row.when);
+    Reset();
+    Object& box = SpawnSkillObject(PrefabsSkillName::MarinFireWork, vec2(kOpenGround, kGround + 2));
+    player().wait(row.seconds);
+    auto& health = box.require<ObjBase>();
+    health.Damage(health.maxHealth);
+    player().wait(0.15 + 8 * 0.22 + 0.1);
+    EXPECT_FALSE(box.isActive());
+    EXPECT_EQ(Bursts(1.4f), row.bursts);
+    EXPECT_EQ(FindActive("BlackSmokeRemain").size(), 1);
+    // Rockets thrown by the chain burst within 6.5 s; a box that went on launching would not stop.
+    EXPECT_TRUE(player().waitUntil([] { return FindActive("FireWork").empty(); }, 7));
+    EXPECT_NE(&SpawnSkillObject(PrefabsSkillName::MarinFireWork, vec2(kOpenGround, 0)), &box);
+  }
+}
+
+}  // namespace
+
+}  // namespace Vornak::Quenlor
