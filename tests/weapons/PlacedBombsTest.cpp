@@ -2,16 +2,18 @@
 #include "core/Ground.h"
 #include "core/Spawn.h"
 #include "support/SkillTest.h"
+#include "weapons/placed/LoudspeakerBomb.h"
 #include "world/ObjBase.h"
 
 namespace Vornak::Quenlor {
 
 namespace {
 
-INSTANTIATE_TEST_SUITE_P(PlacedBombs, EverySkill,
-                         testing::Values(SkillCase{
-                             .skill = SkillID::FireWorkBox, .seconds = 14, .stays = true}),
-                         SkillCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    PlacedBombs, EverySkill,
+    testing::Values(SkillCase{.skill = SkillID::FireWorkBox, .seconds = 14, .stays = true},
+                    SkillCase{.skill = SkillID::Loudspeaker, .seconds = 11}),
+    SkillCaseName);
 
 using PlacedBombs = TowersTest;
 constexpr float kGround = GroundLayer::GroundSurfaceYPos;
@@ -70,6 +72,51 @@ TEST_F(PlacedBombs, ADestroyedBoxBurstsUpToEightTimesStopsLaunchingAndIsNotHande
     // Rockets thrown by the chain burst within 6.5 s; a box that went on launching would not stop.
     EXPECT_TRUE(player().waitUntil([] { return FindActive("FireWork").empty(); }, 7));
     EXPECT_NE(&SpawnSkillObject(PrefabsSkillName::MarinFireWork, vec2(kOpenGround, 0)), &box);
+  }
+}
+
+/// The component of that class on the object.
+Component& ComponentOf(Object& object, std::string_view type) {
+  for (const auto& component : object.components())
+    if (component->type().name == type) return *component;
+  throw std::runtime_error("no such component");
+}
+
+TEST_F(PlacedBombs, ALoudspeakerDestroyedEarlyBurstsAtOnceIntoEightSmallOnes) {
+  struct Case {
+    const char* how;
+    std::function<void(LoudspeakerBomb&)> destroy;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           {"by a blast", [](LoudspeakerBomb& it) { it.Damage(it.maxHealth); }},
+           // However little the fire's own damage, two ticks are enough.
+           {"by fire", [](LoudspeakerBomb& it) { it.IDamageByFire(1), it.IDamageByFire(1); }},
+       }) {
+    SCOPED_TRACE(row.how);
+    Reset();
+    auto& speaker =
+        SpawnSkillObject(PrefabsSkillName::LoudSpeakerBomb, vec2(kOpenGround, kGround + 2))
+            .require<LoudspeakerBomb>();
+    speaker.SetStart();
+    player().wait(1);
+    row.destroy(speaker);
+    EXPECT_FALSE(speaker.isActive());
+    EXPECT_EQ(FindActive("MiniLoudSpeakerBomb").size(), 8);
+    player().wait(5.1);
+    EXPECT_EQ(FindActive("MiniLoudSpeakerBomb").size(), 0);
+  }
+}
+
+TEST_F(PlacedBombs, ASmallSpeakerHurtsWhatItKnocksAtMostEveryTenthOfASecond) {
+  Object& mini = SpawnSkillObject(PrefabsSkillName::MiniLoudSpeakerBomb, kTarget + vec2(0, 40));
+  auto& block = physics().overlapCircle(kTarget, 1).at(0)->object().require<BlockBase>();
+  Contact knock{mini.require<Collider>(), *block.cl2, kTarget, {0, 1}, {0, 0}};
+  Component& speaker = ComponentOf(mini, "MiniLoudSpeakerBomb");
+  for (float expected : {30.f, 30.f, 60.f}) {
+    speaker.onContact(knock);
+    speaker.onContact(knock);
+    EXPECT_NEAR(block.maxHealth - block.health, expected, 0.01f);
+    player().wait(0.06);
   }
 }
 
