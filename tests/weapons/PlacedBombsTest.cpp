@@ -3,6 +3,7 @@
 #include "core/Spawn.h"
 #include "support/SkillTest.h"
 #include "weapons/placed/LoudspeakerBomb.h"
+#include "weapons/placed/PizzaBomba.h"
 #include "world/ObjBase.h"
 
 namespace Vornak::Quenlor {
@@ -12,7 +13,8 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(
     PlacedBombs, EverySkill,
     testing::Values(SkillCase{.skill = SkillID::FireWorkBox, .seconds = 14, .stays = true},
-                    SkillCase{.skill = SkillID::Loudspeaker, .seconds = 11}),
+                    SkillCase{.skill = SkillID::Loudspeaker, .seconds = 11},
+                    SkillCase{SkillID::PizzaBomba}),
     SkillCaseName);
 
 using PlacedBombs = TowersTest;
@@ -118,6 +120,57 @@ TEST_F(PlacedBombs, ASmallSpeakerHurtsWhatItKnocksAtMostEveryTenthOfASecond) {
     EXPECT_NEAR(block.maxHealth - block.health, expected, 0.01f);
     player().wait(0.06);
   }
+}
+
+TEST_F(PlacedBombs, ASlowPizzaIsKickedOnAlongItsWayAndAFastOneIsLeftAlone) {
+  struct Case {
+    vec2 before;
+    vec2 sign;
+  };
+  auto& pizza =
+      SpawnSkillObject(PrefabsSkillName::PizzaBomba, kTarget + vec2(0, 40)).require<PizzaBomba>();
+  pizza.SetStart();
+  auto& ground = physics().overlapCircle(kTarget, 1).at(0)->object().require<Collider>();
+  Contact touch{*pizza.cl2, ground, pizza.object().position(), {0, 1}, {0, 0}};
+  for (const Case& row : std::initializer_list<Case>{
+           {{0, 0}, {1, 1}},
+           {{-1, -2}, {-1, -1}},
+           {{3, -1}, {1, -1}},
+           {{-0.5f, 4}, {-1, 1}},
+           {{5, 0}, {0, 0}},
+       }) {
+    SCOPED_TRACE(testing::Message() << row.before.x << ", " << row.before.y);
+    player().wait(0.05);
+    pizza.rb2->setVelocity(row.before);
+    pizza.onContact(touch);
+    vec2 after = pizza.rb2->velocity();
+    if (row.sign == vec2(0)) {
+      EXPECT_THAT(after, IsNear(row.before, 0.01f));
+      continue;
+    }
+    EXPECT_THAT(std::abs(after.x), testing::AllOf(testing::Ge(30), testing::Le(32)));
+    EXPECT_THAT(std::abs(after.y), testing::AllOf(testing::Ge(42), testing::Le(45)));
+    EXPECT_EQ(vec2(std::copysign(1.f, after.x), std::copysign(1.f, after.y)), row.sign);
+    // A second contact at once is not counted.
+    pizza.rb2->setVelocity(vec2(0));
+    pizza.onContact(touch);
+    EXPECT_EQ(pizza.rb2->velocity(), vec2(0));
+  }
+}
+
+TEST_F(PlacedBombs, ALaserCutsEverythingAlongItNotOnlyTheFirst) {
+  constexpr vec2 kFrom{kTarget.x - 12, kTarget.y};
+  std::vector<Handle<ObjBase>> row;
+  for (const RayHit& hit : physics().raycastAll(kFrom, {1, 0}, PizzaBomba::maxDistanceSlice))
+    if (auto* target = hit.collider->object().get<ObjBase>()) row.emplace_back(target);
+  ASSERT_GE(row.size(), 3);
+  auto& pizza = SpawnSkillObject(PrefabsSkillName::PizzaBomba, kFrom).require<PizzaBomba>();
+  pizza.SetStart();
+  // Its lasers point every eighth of a turn, one of them to the right.
+  pizza.Explode();
+  for (const Handle<ObjBase>& target : row)
+    EXPECT_GE(target->maxHealth - target->health, std::min(40.f, target->maxHealth));
+  EXPECT_TRUE(player().waitUntil([&] { return !pizza.isActive(); }, 1));
 }
 
 }  // namespace

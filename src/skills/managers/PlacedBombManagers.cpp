@@ -1,6 +1,7 @@
 #include "core/Spawn.h"
 #include "skills/SkillManagerBase.h"
 #include "weapons/placed/LoudspeakerBomb.h"
+#include "weapons/placed/PizzaBomba.h"
 
 namespace Vornak::Quenlor {
 
@@ -19,5 +20,13 @@ class LoudspeakerDrop : public SkillManagerBase<LoudspeakerDrop> {
   }
 };
 REGISTER_COMPONENT(LoudspeakerDrop);
+
+/// A tap puts a pizza there, which starts to bounce and blink.
+class PizzaBombaDrop : public SkillManagerBase<PizzaBombaDrop> {
+  void ReleaseSkill() override {
+    SpawnSkillObject(PrefabsSkillName::PizzaBomba, Pointer()).require<PizzaBomba>().SetStart();
+  }
+};
+REGISTER_COMPONENT(PizzaBombaDrop);
 
 }  // namespace Vornak::Quenlor
