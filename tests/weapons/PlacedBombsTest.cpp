@@ -1,6 +1,7 @@
 #include "core/CameraShake.h"
 #include "core/Ground.h"
 #include "core/Spawn.h"
+#include "engine/render/Lines.h"
 #include "support/SkillTest.h"
 #include "weapons/placed/LoudspeakerBomb.h"
 #include "weapons/placed/PizzaBomba.h"
@@ -158,19 +159,29 @@ TEST_F(PlacedBombs, ASlowPizzaIsKickedOnAlongItsWayAndAFastOneIsLeftAlone) {
   }
 }
 
-TEST_F(PlacedBombs, ALaserCutsEverythingAlongItNotOnlyTheFirst) {
+TEST_F(PlacedBombs, ALaserCutsEverythingAlongItNotOnlyTheFirstAndAgainFromThePool) {
   constexpr vec2 kFrom{kTarget.x - 12, kTarget.y};
-  std::vector<Handle<ObjBase>> row;
-  for (const RayHit& hit : physics().raycastAll(kFrom, {1, 0}, PizzaBomba::maxDistanceSlice))
-    if (auto* target = hit.collider->object().get<ObjBase>()) row.emplace_back(target);
-  ASSERT_GE(row.size(), 3);
-  auto& pizza = SpawnSkillObject(PrefabsSkillName::PizzaBomba, kFrom).require<PizzaBomba>();
-  pizza.SetStart();
-  // Its lasers point every eighth of a turn, one of them to the right.
-  pizza.Explode();
-  for (const Handle<ObjBase>& target : row)
-    EXPECT_GE(target->maxHealth - target->health, std::min(40.f, target->maxHealth));
-  EXPECT_TRUE(player().waitUntil([&] { return !pizza.isActive(); }, 1));
+  Object* first = nullptr;
+  for (const char* round : {"fresh", "from the pool"}) {
+    SCOPED_TRACE(round);
+    Reset();
+    std::vector<Handle<ObjBase>> row;
+    for (const RayHit& hit : physics().raycastAll(kFrom, {1, 0}, PizzaBomba::maxDistanceSlice))
+      if (auto* target = hit.collider->object().get<ObjBase>()) row.emplace_back(target);
+    ASSERT_GE(row.size(), 3);
+    auto& pizza = SpawnSkillObject(PrefabsSkillName::PizzaBomba, kFrom).require<PizzaBomba>();
+    if (!first) first = &pizza.object();
+    pizza.SetStart();
+    // Its lasers point every eighth of a turn, one of them to the right.
+    pizza.Explode();
+    for (const Handle<ObjBase>& target : row)
+      EXPECT_GE(target->maxHealth - target->health, std::min(40.f, target->maxHealth));
+    // The lasers shrank away last time, and show at their full width again.
+    for (Object* laser : pizza.object().findAll("laserLine"))
+      EXPECT_EQ(laser->require<LineRenderer>().width, 1.7f);
+    EXPECT_TRUE(player().waitUntil([&] { return !pizza.isActive(); }, 1));
+  }
+  EXPECT_EQ(&SpawnSkillObject(PrefabsSkillName::PizzaBomba, kFrom), first);
 }
 
 }  // namespace
