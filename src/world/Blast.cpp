@@ -48,4 +48,9 @@ void Blast::Throw(ObjBase& target, vec2 centre) const {
   target.ISetVelocity(normalizedOrZero(target.object().position() - centre) * force * factor);
 }
 
+void BurnAround(vec2 centre, float radius, LayerMask layers) {
+  for (Collider* found : physics().overlapCircle(centre, radius, layers))
+    if (auto* target = found->object().get<ObjBase>()) target->IStartBurn();
+}
+
 }  // namespace Vornak::Quenlor

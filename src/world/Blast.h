@@ -29,4 +29,7 @@ struct Blast {
   void Throw(ObjBase& target, vec2 centre) const;
 };
 
+/// Sets alight every damageable object that has a collider within `radius` of `centre`.
+void BurnAround(vec2 centre, float radius, LayerMask layers);
+
 }  // namespace Vornak::Quenlor

@@ -107,6 +107,8 @@ class ObjectTweens {
                        bool fadeOut = true);
   Tween& shakeRotation(vec3 strength, float duration, int vibrato = 10, float randomness = 90,
                        bool fadeOut = true);
+  Tween& shakeScale(vec3 strength, float duration, int vibrato = 10, float randomness = 90,
+                    bool fadeOut = true);
 
   /// Hands `set` a number that runs from `from` to `to`.
   Tween& value(float from, float to, float duration, std::function<void(float)> set);

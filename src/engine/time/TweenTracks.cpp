@@ -192,6 +192,12 @@ Tween& ObjectTweens::shakeRotation(vec3 strength, float duration, int vibrato, f
                                randomness, fadeOut));
 }
 
+Tween& ObjectTweens::shakeScale(vec3 strength, float duration, int vibrato, float randomness,
+                                bool fadeOut) {
+  return add(duration, shaking(target_, kScale, strength, swingCount(duration, vibrato), randomness,
+                               fadeOut));
+}
+
 Tween& ObjectTweens::value(float from, float to, float duration, std::function<void(float)> set) {
   return add(duration, [from, to, set = std::move(set)] {
     return Track{std::abs(to - from), [=](float t) { set(blend(from, to, t)); }};
