@@ -1,6 +1,7 @@
 // Times the real game in the scenes that cost the most: the largest map standing, every map
-// loading, the drawing of the largest map, and three atom bombs on it. Each scene runs in a process
-// of its own, so that its peak memory is its own. See bench/README.md.
+// loading, the drawing of the largest map, three atom bombs on it, and its rubble two minutes
+// after three blasts. Each scene runs in a process of its own, so that its peak memory is its own.
+// See bench/README.md.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,11 +14,14 @@
 
 #include "core/CameraShake.h"
 #include "core/CameraTouchEvent.h"
+#include "core/Ground.h"
 #include "core/MainGame.h"
 #include "core/MainMap.h"
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
+#include "core/TagAndLayer.h"
 #include "play/Player.h"
+#include "world/Blast.h"
 #include "world/BlockBase.h"
 
 using namespace Vornak::Quenlor;
@@ -251,10 +255,43 @@ void Bombs(const Options& options, int map) {
   Row(scene, "peak memory (MB)", PeakMemory());
 }
 
+// Three modest blasts a second apart, low in the buildings at the quarters of the map, which let
+// the people out and set some fuel alight; then two minutes, and 10 s timed.
+void Blasts(const Options& options, int map) {
+  Player player(PlayerFor(options));
+  player.load(map);
+  player.wait(5);
+  const MainMap& bounds = *MainMap::instance;
+  for (float quarter : {0.25f, 0.5f, 0.75f}) {
+    Blast blast{.radius = 10, .force = 25, .budget = std::numeric_limits<int>::max()};
+    blast.damage.min = blast.damage.max = 80;
+    blast.Detonate({std::lerp(bounds.minBlocksX, bounds.maxBlockX, quarter),
+                    GroundLayer::GroundSurfaceYPos + 9},
+                   TagAndLayer::GetBombCanApplyLayers());
+    player.wait(1);
+  }
+  player.wait(120);
+  int awake = 0, standing = 0;
+  for (Object* child : MainMap::instance->MapLoadFromFile->children())
+    if (auto* block = child->get<BlockBase>(); block && block->isActive()) {
+      ++standing;
+      awake += block->rb2->isAwake();
+    }
+  const std::string scene = fmt::format("three blasts map {}", map);
+  Row(scene, "blocks left, 2 min after", standing);
+  Row(scene, "of them awake", awake);
+  player.takeTiming();
+  player.wait(10);
+  PrintTiming(scene, player.takeTiming(), {});
+}
+
 using Scene = void (*)(const Options&, int map);
 
-const std::map<std::string, Scene> kScenes{
-    {"standing", Standing}, {"loading", Loading}, {"drawing", Drawing}, {"bombs", Bombs}};
+const std::map<std::string, Scene> kScenes{{"standing", Standing},
+                                           {"loading", Loading},
+                                           {"drawing", Drawing},
+                                           {"bombs", Bombs},
+                                           {"blasts", Blasts}};
 
 }  // namespace
 
@@ -265,10 +302,10 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "The random seed");
   app.add_option("--map", options.map, "The map to use; the one with the most blocks unless given")
       ->check(CLI::Range(1, kMaps));
-  app.add_option("scenes", chosen, "standing, loading, drawing, bombs; all unless given")
+  app.add_option("scenes", chosen, "standing, loading, drawing, bombs, blasts; all unless given")
       ->check(CLI::IsMember(kScenes));
   CLI11_PARSE(app, argc, argv);
-  if (chosen.empty()) chosen = {"standing", "loading", "drawing", "bombs"};
+  if (chosen.empty()) chosen = {"standing", "loading", "drawing", "bombs", "blasts"};
 
   const std::optional<int> map = RunApart<int>([&] { return Largest(options); });
   if (!map) return EXIT_FAILURE;

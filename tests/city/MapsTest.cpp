@@ -5,6 +5,7 @@
 #include "core/MainMap.h"
 #include "support/GameTest.h"
 #include "world/BlockBase.h"
+#include "world/people/HumanControl.h"
 
 namespace Vornak::Quenlor {
 namespace {
@@ -145,6 +146,22 @@ TEST_P(EveryMap, WithoutItsGroundFloorEverythingFallsAndComesToRest) {
                 return b.block->isActive() && at.y < GroundLayer::instance->GetGroundYpos(at.x);
               }),
               testing::IsEmpty());
+}
+
+// The people let out walk on the floors for a while, and then stand still and let them sleep.
+TEST_P(EveryMap, KnockedWithItsPeopleLetOutItGoesBackToSleep) {
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    blocks[i].block->rb2->wake();
+    if (i % 20 == 0 && blocks[i].block->object().get<FixedJoint>())
+      blocks[i].block->ISetVelocity({2, 0});
+  }
+  player().wait(1);
+  const std::vector<Object*> people = FindActive("HumanControl");
+  EXPECT_TRUE(std::ranges::any_of(
+      people, [](Object* person) { return !person->require<HumanControl>().IsInCage(); }));
+
+  Settles(30);
+  EXPECT_THAT(Those(&Placed::IsAwake), testing::IsEmpty());
 }
 
 }  // namespace

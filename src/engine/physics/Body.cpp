@@ -238,6 +238,12 @@ void Body::addTorque(float torque) {
   native_->ApplyTorque(torque / (kUnitsPerMetre * kUnitsPerMetre), false);
 }
 
+void Body::addSteadyForce(vec2 force, float torque) {
+  if (!accepts(isSane(force) && isSane(torque)) || !takesForces()) return;
+  native_->ApplyForceToCenter(toMetres(force), false);
+  native_->ApplyTorque(torque / (kUnitsPerMetre * kUnitsPerMetre), false);
+}
+
 void Body::addImpulse(vec2 impulse) {
   if (kind_ == BodyKind::Dynamic) setVelocity(velocity() + impulse / mass_);
 }

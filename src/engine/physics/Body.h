@@ -40,12 +40,18 @@ class Body : public Component {
   void addForceAt(vec2 force, vec2 point);
   void addTorque(float torque);
   void addImpulse(vec2 impulse);
+  /// Acts only while it is awake, as gravity does: it neither wakes it nor keeps it from falling
+  /// asleep.
+  void addSteadyForce(vec2 force, float torque);
   /// Multiplies its two velocities, and lets it fall asleep once they are small.
   void damp(float linear, float angular);
 
   vec2 centreOfMass() const;
   bool isAwake() const;
   void wake();
+  /// Seconds that it has been at rest, by the measure by which it falls asleep. Zero once it moves
+  /// or is woken.
+  float restingFor() const { return stillFor_; }
 
   /// The share of its weight that water carries when it is under: above 1 it floats.
   float buoyancy = 0.6f;

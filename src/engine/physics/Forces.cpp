@@ -19,9 +19,11 @@ void ConstantForce::read(Fields& fields) {
 
 void ConstantForce::onPhysicsStep() {
   if (!body_) return;
-  body_->addForce(relativeForce == vec2(0) ? force
-                                           : force + rotated(relativeForce, object().angle()));
-  body_->addTorque(torque);
+  const Values values{force, relativeForce, torque};
+  if (values == Values{} && !applied_) return;
+  if (std::exchange(applied_, values) != values) body_->wake();
+  body_->addSteadyForce(
+      relativeForce == vec2(0) ? force : force + rotated(relativeForce, object().angle()), torque);
 }
 
 void Effector::read(Fields& fields) {

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Pushes and turns its object's body at every step.
+/// Pushes and turns its object's body at every step while it is awake. A change of its values
+/// wakes the body; a steady force, like gravity, lets it come to rest and fall asleep.
 class ConstantForce : public Component {
  public:
   vec2 force{0};
@@ -13,10 +14,18 @@ class ConstantForce : public Component {
 
   void read(Fields& fields) override;
   void onCreate() override { body_ = object().require<Body>(); }
+  void onEnable() override { applied_.reset(); }
   void onPhysicsStep() override;
 
  private:
+  struct Values {
+    vec2 force, relativeForce;
+    float torque;
+    bool operator==(const Values&) const = default;
+  };
+
   Handle<Body> body_;
+  std::optional<Values> applied_;
 };
 
 /// Acts, at every step, on each dynamic body that has a solid collider of the layers `mask` inside

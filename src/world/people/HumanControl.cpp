@@ -11,6 +11,10 @@ namespace Vornak::Quenlor {
 namespace {
 
 constexpr float kStepTime = 0.75f;
+/// How long it may walk anywhere once startled, at least and at most.
+constexpr float kStartledShortest = 5, kStartledLongest = 8;
+/// Seconds without a footing that count as a fall.
+constexpr float kFall = 0.3f;
 
 /// Entry n of every list belongs to outfit n.
 using Skin = std::map<BodyType, std::vector<const Sprite*>>;
@@ -68,6 +72,7 @@ void HumanControl::onCreate() {
 }
 
 void HumanControl::onEnable() {
+  Startle();
   if (dontWalk) return;
   PlantFeet();
   checkMoveCorou = start(MoveProcess());
@@ -88,14 +93,41 @@ void HumanControl::onPhysicsStep() {
   if (std::exchange(hasLostPart, false)) ShedLooseParts();
   if (isDead) return;
   bool wasInAir = std::exchange(inAir, totalFootCollision() == 0);
-  if (inAir == wasInAir) return;
+  if (inAir == wasInAir) {
+    if (!inAir && (isStandingStill || dontWalk)) Steady();
+    return;
+  }
   if (inAir) {
+    leftFootingAt = gameTime();
     GoLimp();
     return;
   }
+  // Not when a foot has only slipped for a moment.
+  if (gameTime() - leftFootingAt > kFall) Startle();
+  if (isSlumped) return;
   head->force = headForce;
   PlantFeet();
   if (!std::exchange(hasStop, true)) StopWalking();
+}
+
+// A ragdoll hung from its head sways for half a minute, and its arms swing, before it is still
+// enough to fall asleep with what it stands on. Only slow movement is damped, so that one who is
+// knocked over falls as quickly as ever. One that is wedged in the rubble and cannot come to rest
+// on its feet, since its puppet's forces push it on, slumps.
+void HumanControl::Steady() {
+  constexpr float kDamping = 20, kSwaying = 1, kPatience = 6;
+  constexpr float kShare = 1 / (1 + kDamping * kPhysicsStep);
+  bool atRest = true;
+  for (Handle<HumanPart> part : parts) {
+    if (!part || part->IsSevered() || !part->isActive()) continue;
+    Body& body = *part->rb2;
+    if (glm::length(body.velocity()) < kSwaying) body.damp(kShare, kShare);
+    atRest = atRest && (!body.isAwake() || body.restingFor() > 0);
+  }
+  if (!atRest && !isSlumped && gameTime() - stoodStillAt > kPatience && TouchesLooseBody()) {
+    isSlumped = true;
+    GoLimp();
+  }
 }
 
 // Or a foot left lying in the street would have the rest of the person lifted into the sky.
@@ -119,11 +151,32 @@ void HumanControl::SetLayer(Layer layer) {
   for (Handle<HumanPart> part : parts) part->object().setLayer(layer);
 }
 
+void HumanControl::Startle() {
+  isStandingStill = false;
+  stoodStillAt = gameTime();
+  calmFrom = stoodStillAt + rng().between(kStartledShortest, kStartledLongest);
+  if (std::exchange(isSlumped, false) && !inAir) {
+    head->force = headForce;
+    PlantFeet();
+  }
+}
+
+bool HumanControl::TouchesLooseBody() const {
+  return std::ranges::any_of(parts, [](Handle<HumanPart> part) {
+    return part && !part->IsSevered() && part->TouchesLooseBody();
+  });
+}
+
 Routine HumanControl::MoveProcess() {
   for (;;) {
     co_await seconds(rng().between(0.4f, 0.65f));
     bool hasFooting = totalFootCollision() > 0;
-    if (hasFooting && !walkCoroutine) {
+    if (walkCoroutine && gameTime() > calmFrom && TouchesLooseBody()) {
+      StopWalking();
+      isStandingStill = true;
+      stoodStillAt = gameTime();
+    }
+    if (hasFooting && !walkCoroutine && !isStandingStill) {
       walkCoroutine = start(Move());
       stopMoveCorou.stop();
     } else if (!hasFooting && walkCoroutine && !stopMoveCorou) {

@@ -11,6 +11,11 @@ namespace Vornak::Quenlor {
 /// A person: a ragdoll whose root is its head, drawn facing left. It is worked like a puppet. While
 /// a foot touches something, a force holds the head up and torques swing the legs in turn; without
 /// a footing it is limp. It walks until it sees a wall, and then turns round.
+///
+/// A walker keeps awake all that it touches, and all that is joined to that. So, once it has walked
+/// for a few seconds since it was let out, thrown or hurt, it stops and stands still where it
+/// touches something loose (blocks, rubble, furniture); on the ground and in its cage it walks on.
+/// One that cannot come to rest on its feet there slumps, until it is thrown or hurt again.
 class HumanControl : public Component {
  public:
   /// Raised when it leaves its cage.
@@ -29,7 +34,10 @@ class HumanControl : public Component {
   void StopMoveForeve();
 
   void Dead();
-  void Damage(float /*dame*/) { lastTimeGetDame = gameTime(); }
+  void Damage(float /*dame*/) {
+    lastTimeGetDame = gameTime();
+    Startle();
+  }
   void DamageByFire() {}
   void GetOutTheChair() {}
   /// Not every time: the sooner after the last, the less likely.
@@ -60,11 +68,15 @@ class HumanControl : public Component {
 
   void RandomBodyPartSprite();
   void SetLayer(Layer layer);
+  /// It may walk anywhere again, for a while.
+  void Startle();
+  bool TouchesLooseBody() const;
   int totalFootCollision() const { return legs[0].sole->Contacts() + legs[1].sole->Contacts(); }
   float Direction() const { return isMoveToRight ? 1 : -1; }
   void Step(const Leg& swinging, const Leg& standing);
   void PlantFeet();
   void StopWalking();
+  void Steady();
   void GoLimp();
   void Straighten();
   void ShedLooseParts();
@@ -86,7 +98,10 @@ class HumanControl : public Component {
   TaskHandle checkMoveCorou, walkCoroutine, checkWallCorou, stopMoveCorou;
   bool isInCage = false, isMoveToRight = false, isDead = false;
   bool inAir = true, hasStop = false, hasLostPart = false;
-  float lastTimeFlip = kNever, lastTimeGetDame = kNever;
+  bool isStandingStill = false, isSlumped = false;
+  /// From then on it stops as soon as it touches something loose.
+  float calmFrom = 0, stoodStillAt = 0;
+  float lastTimeFlip = kNever, lastTimeGetDame = kNever, leftFootingAt = kNever;
   float lastTimeTeleport = kNever, lastTimeChangerColor = kNever;
   float lastTimeCreateBloodEffect = 0;
 };

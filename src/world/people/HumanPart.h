@@ -35,10 +35,18 @@ class HumanPart : public ObjBase, public ITeleportable {
   void Sever();
   bool IsSevered() const { return isSevered; }
 
+  /// It touches something that can move, other than a person, and so could fall asleep.
+  bool TouchesLooseBody() const;
+
   void read(Fields& fields) override;
   void onCreate() override;
   void onDisable() override;
   void onJointBreak(Joint&) override;
+  void onContact(const Contact& contact) override;
+  void onContactEnd(Collider& other) override;
+
+ protected:
+  std::vector<Handle<Collider>> touching;
 
  private:
   Handle<HingeJoint> hj2;
@@ -46,16 +54,14 @@ class HumanPart : public ObjBase, public ITeleportable {
   bool isSevered = false;
 };
 
-/// Counts what it touches, which tells its person whether it has a footing.
+/// Tells its person whether it has a footing.
 class FootPart : public HumanPart {
  public:
-  int Contacts() const { return IsSevered() ? 0 : contacts; }
-
-  void onContact(const Contact&) override { ++contacts; }
-  void onContactEnd(Collider&) override { --contacts; }
-
- private:
-  int contacts = 0;
+  int Contacts() const {
+    return IsSevered()
+               ? 0
+               : int(std::ranges::count_if(touching, [](auto& other) { return bool(other); }));
+  }
 };
 
 }  // namespace Vornak::Quenlor
