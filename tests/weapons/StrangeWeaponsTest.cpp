@@ -1,7 +1,11 @@
+#include "core/CameraShake.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
+#include "engine/input/Input.h"
+#include "engine/particles/Particles.h"
 #include "engine/storage/Preferences.h"
 #include "support/SkillTest.h"
+#include "ui/SettingMain.h"
 #include "weapons/disasters/Meteorite.h"
 
 namespace Vornak::Quenlor {
@@ -12,8 +16,13 @@ void SwipeDownToTheTarget(Player& player, vec2 target) {
   player.swipe(0.3, {target + vec2(-40, 28), target});
 }
 
+void DragAcrossTheTarget(Player& player, vec2 target) {
+  player.swipe(1, {target + vec2(-10, 6), target + vec2(10, 6), target + vec2(10, -6)});
+}
+
 INSTANTIATE_TEST_SUITE_P(StrangeWeapons, EverySkill,
-                         testing::Values(SkillCase{SkillID::Meteorite, SwipeDownToTheTarget}),
+                         testing::Values(SkillCase{SkillID::Meteorite, SwipeDownToTheTarget},
+                                         SkillCase{SkillID::Fire, DragAcrossTheTarget}),
                          SkillCaseName);
 
 using StrangeWeapons = TowersTest;
@@ -59,6 +68,51 @@ TEST_F(StrangeWeapons, AMeteoriteThatMeetsNothingIsPutBackAfterTenSecondsForTheN
   player().wait(0.2);
   EXPECT_FALSE(first.isActive());
   EXPECT_EQ(&LaunchMeteorite({0, 20}, {40, 25}), &first);
+}
+
+/// Puts a finger down on the world point `from`, moves it a little to begin the drag, and then by
+/// `step` every frame for 20 frames. The finger stays down.
+void Drag(Player& player, vec2 from, vec2 step) {
+  const Camera& camera = *CameraShake::mainCam;
+  input().fingerDown(5, camera.worldToScreen(from));
+  player.frame();
+  vec2 at = from + vec2(1.2f, 0);
+  input().fingerMove(5, camera.worldToScreen(at));
+  player.frame();
+  for (int i = 0; i < 20; ++i) {
+    if (step != vec2(0)) input().fingerMove(5, camera.worldToScreen(at += step));
+    player.frame();
+  }
+}
+
+TEST_F(StrangeWeapons, TheFlameIsTheSkillsWhileItIsChosenAndBurnsOnlyWhereTheFingerMoves) {
+  auto flames = [] { return FindActive("FireDrag"); };
+  Choose(SkillID::Fire);
+  ASSERT_EQ(flames().size(), 1);
+  Object* flame = flames()[0];
+  Choose(SkillID::Meteorite);
+  EXPECT_TRUE(flames().empty());
+  Choose(SkillID::Fire);
+  EXPECT_EQ(flames(), std::vector{flame});
+
+  struct Case {
+    bool effects;
+    vec2 step;
+    bool burns;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           {true, {0.4f, 0}, true}, {false, {0.4f, 0}, true}, {true, {0, 0}, false}}) {
+    SCOPED_TRACE(testing::Message() << "effects " << row.effects << ", step " << row.step.x);
+    *SettingMain::effectIsOn = row.effects;
+    Choose(SkillID::Fire);
+    Drag(player(), kTarget, row.step);
+    EXPECT_EQ(flame->require<Particles>().isPlaying(), row.effects && *SettingMain::fireIsOn);
+    EXPECT_EQ(Harmed() > 0, row.burns);
+    input().fingerUp(5, vec2(0));
+    player().frame();
+    EXPECT_FALSE(flame->require<Particles>().isPlaying());
+    Reset();
+  }
 }
 
 }  // namespace
