@@ -3,6 +3,7 @@
 #include "core/TagAndLayer.h"
 #include "engine/input/Input.h"
 #include "engine/particles/Particles.h"
+#include "engine/render/Lines.h"
 #include "engine/storage/Preferences.h"
 #include "support/SkillTest.h"
 #include "ui/SettingMain.h"
@@ -20,9 +21,14 @@ void DragAcrossTheTarget(Player& player, vec2 target) {
   player.swipe(1, {target + vec2(-10, 6), target + vec2(10, 6), target + vec2(10, -6)});
 }
 
+void SlashAcrossTheTarget(Player& player, vec2 target) {
+  player.swipe(0.1, {target + vec2(-30, 10), target + vec2(30, -10)});
+}
+
 INSTANTIATE_TEST_SUITE_P(StrangeWeapons, EverySkill,
                          testing::Values(SkillCase{SkillID::Meteorite, SwipeDownToTheTarget},
-                                         SkillCase{SkillID::Fire, DragAcrossTheTarget}),
+                                         SkillCase{SkillID::Fire, DragAcrossTheTarget},
+                                         SkillCase{SkillID::LaserSword, SlashAcrossTheTarget}),
                          SkillCaseName);
 
 using StrangeWeapons = TowersTest;
@@ -112,6 +118,40 @@ TEST_F(StrangeWeapons, TheFlameIsTheSkillsWhileItIsChosenAndBurnsOnlyWhereTheFin
     player().frame();
     EXPECT_FALSE(flame->require<Particles>().isPlaying());
     Reset();
+  }
+}
+
+TEST_F(StrangeWeapons, TheSwordRecordsOnlyFastMovesAndAtMostAHundredOfThem) {
+  const Camera& camera = *CameraShake::mainCam;
+  auto& preview = scene().find("preCutting")->require<LineRenderer>();
+  struct Case {
+    float move;
+    int moves;
+    size_t points;
+  };
+  for (const Case& row : std::initializer_list<Case>{{4.9f, 30, 1}, {6, 30, 31}, {6, 130, 101}}) {
+    SCOPED_TRACE(testing::Message() << row.moves << " moves of " << row.move);
+    Choose(SkillID::LaserSword);
+    // To and fro in the sky over the towers, where the blade meets nothing.
+    vec2 at = kTarget + vec2(0, 40);
+    input().fingerDown(5, camera.worldToScreen(at));
+    player().frame();
+    // A short move begins the drag, and keeps the finger off the point where it went down, which
+    // would hand the finger to the camera.
+    input().fingerMove(5, camera.worldToScreen(at += vec2(0, 3)));
+    player().frame();
+    for (int i = 0; i < row.moves; ++i) {
+      at.x += i % 2 ? -row.move : row.move;
+      input().fingerMove(5, camera.worldToScreen(at));
+      player().frame();
+    }
+    EXPECT_EQ(preview.points.size(), row.points);
+    input().fingerUp(5, camera.worldToScreen(at));
+    player().frame();
+    EXPECT_TRUE(preview.points.empty());
+    EXPECT_EQ(FindActive("LaserSwordSlash").size(), row.points > 1 ? 1 : 0);
+    EXPECT_TRUE(player().waitUntil([] { return SkillObjects() == 0; }, 2));
+    EXPECT_EQ(Harmed(), 0);
   }
 }
 
