@@ -8,6 +8,7 @@
 #include "support/SkillTest.h"
 #include "ui/SettingMain.h"
 #include "weapons/disasters/Meteorite.h"
+#include "weapons/strange/YoYo.h"
 
 namespace Vornak::Quenlor {
 
@@ -28,7 +29,8 @@ void SlashAcrossTheTarget(Player& player, vec2 target) {
 INSTANTIATE_TEST_SUITE_P(StrangeWeapons, EverySkill,
                          testing::Values(SkillCase{SkillID::Meteorite, SwipeDownToTheTarget},
                                          SkillCase{SkillID::Fire, DragAcrossTheTarget},
-                                         SkillCase{SkillID::LaserSword, SlashAcrossTheTarget}),
+                                         SkillCase{SkillID::LaserSword, SlashAcrossTheTarget},
+                                         SkillCase{SkillID::Yo_Yo}),
                          SkillCaseName);
 
 using StrangeWeapons = TowersTest;
@@ -152,6 +154,37 @@ TEST_F(StrangeWeapons, TheSwordRecordsOnlyFastMovesAndAtMostAHundredOfThem) {
     EXPECT_EQ(FindActive("LaserSwordSlash").size(), row.points > 1 ? 1 : 0);
     EXPECT_TRUE(player().waitUntil([] { return SkillObjects() == 0; }, 2));
     EXPECT_EQ(Harmed(), 0);
+  }
+}
+
+TEST_F(StrangeWeapons, AtMostFiveYoYosWhirrAndOnlyThoseThatDidMakeRoomWhenTheyGo) {
+  struct Case {
+    int yoyos;
+    double seconds;
+    int sounding;
+  };
+  for (const Case& row : std::initializer_list<Case>{{6, 2.1, 5}, {2, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << row.yoyos << " yo-yos, " << row.seconds << " s");
+    Choose(SkillID::Yo_Yo);
+    for (int i = 0; i < row.yoyos; ++i) player().tap(kTarget + vec2(4.f * float(i) - 10, 20));
+    player().wait(row.seconds);
+    EXPECT_EQ(*YoYo::yoyoActiving, row.sounding);
+    Reset();
+    player().frame();
+    EXPECT_EQ(*YoYo::yoyoActiving, 0);
+  }
+}
+
+TEST_F(StrangeWeapons, AYoYoBallBeyondItsStringIsDrawnBackTowardItsPoint) {
+  Choose(SkillID::Yo_Yo);
+  player().tap(kTarget + vec2(0, 20));
+  Object& yoyo = *FindActive("YoYo").at(0);
+  Object& ball = yoyo.child("yoyoBall");
+  for (vec2 away : {vec2(60, 0), vec2(-35, 40)}) {
+    ball.setPosition(yoyo.position() + away);
+    // A step at least, whatever the frame.
+    player().wait(0.03);
+    EXPECT_THAT(ball.require<Body>().velocity(), IsNear(-glm::normalize(away) * 10.f, 0.5f));
   }
 }
 
