@@ -17,10 +17,11 @@ class FireManager : public SkillManagerBase<FireManager> {
   /// Units.
   static constexpr float burnRadius = 2;
 
-  void onEnable() override {
-    SkillManagerBase::onEnable();
-    // The pool may not stand yet when the scene first starts the manager.
-    if (PoolMgr::instance) fireEffect = GetFireFromPool();
+  /// The flame comes with the choice of the skill, and not with the scene's start, when the
+  /// manager is on only until its first frame.
+  void ActiveSkill() override {
+    SkillManagerBase::ActiveSkill();
+    if (!fireEffect) fireEffect = GetFireFromPool();
   }
 
   void onDisable() override {
