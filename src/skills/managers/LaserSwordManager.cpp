@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "core/Audio.h"
+#include "core/MainGame.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
 #include "engine/render/Lines.h"
@@ -44,7 +45,7 @@ class LaserSwordManager : public SkillManagerBase<LaserSwordManager> {
     for (Handle<Object>& slash : slashesOut)
       if (slash) PoolMgr::Despawn(*slash);
     slashesOut.clear();
-    preCutting->points.clear();
+    if (preCutting) preCutting->points.clear();
   }
 
  private:
@@ -120,8 +121,9 @@ class LaserSwordManager : public SkillManagerBase<LaserSwordManager> {
     if (!hits.empty()) CuttingSparkEffect(hits.back().point, direction);
   }
 
-  /// It sprays back against the cut, whatever the effects switch says.
+  /// It sprays back against the cut, while the player has effects switched on.
   static void CuttingSparkEffect(vec2 point, vec2 direction) {
+    if (!MainGame::effectIsOn()) return;
     SpawnEffect(PoolMgr::GetSkillPrefabs(PrefabsSkillName::LaserSwordSpark),
                 {point, angleOf(-direction) - 90});
   }
