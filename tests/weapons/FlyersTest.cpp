@@ -137,6 +137,22 @@ TEST_F(Flyers, AStrokeOfOnePointLaunchesNothingAndALongerOneAMissileFacingItsSec
   }
 }
 
+TEST_F(Flyers, ADrawingTakesFiveHundredPointsAtMost) {
+  Choose(SkillID::CruiseMissile);
+  auto& line = scene().find("CruiseMissileManager")->child("Path").child<LineRenderer>("line");
+  constexpr vec2 kFrom{700, 600};
+  input().fingerDown(5, kFrom);
+  player().frame();
+  for (int i = 0; i < 520; ++i) {
+    input().fingerMove(5, kFrom + vec2(i % 2 ? 0 : 12, 0));
+    player().wait(0.03);
+  }
+  EXPECT_EQ(line.points.size(), 500);
+  input().fingerUp(5, kFrom);
+  player().frame();
+  EXPECT_EQ(FindActive("CruiseMissile").size(), 1);
+}
+
 TEST_F(Flyers, AMissileThatMeetsNothingFliesOnFor150UnitsAndACopyLeavesTheGateAhead) {
   const vec2 A{kTarget.x, 30}, B = A + vec2(6, 8), on = glm::normalize(B - A);
   auto& missile = SpawnSkillObject(PrefabsSkillName::CruiseMissile, {A, angleOf(B - A)})
