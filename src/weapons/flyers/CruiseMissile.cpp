@@ -68,6 +68,11 @@ void CruiseMissile::TurnToward(vec2 direction, float degreesPerSecond) {
   float remaining = wrapAngle(angleOf(direction) - object().angle());
   float step = degreesPerSecond * deltaTime();
   object().setAngle(object().angle() + std::clamp(remaining, -step, step));
+  // It rolls over when it heads left, so that its wing stays below.
+  Object& body = bombInfo.mainSprite->object();
+  vec3 scale = body.localScale();
+  scale.y = std::abs(scale.y) * (object().right().x < 0 ? -1.f : 1.f);
+  body.setLocalScale(scale);
 }
 
 void CruiseMissile::onContact(const Contact&) {
