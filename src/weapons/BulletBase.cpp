@@ -1,6 +1,8 @@
 #include "weapons/BulletBase.h"
 
 #include "core/PoolMgr.h"
+#include "core/Spawn.h"
+#include "world/ObjBase.h"
 
 namespace Vornak::Quenlor {
 
@@ -34,5 +36,20 @@ void BulletBase::OnHit(Collider&) {
 }
 
 void BulletBase::DisableBullet() { PoolMgr::Despawn(object()); }
+
+void PiercingBullet::InitComponents() {
+  BulletBase::InitComponents();
+  damePosition = object().child("damePosition");
+}
+
+void PiercingBullet::OnHit(Collider& other) {
+  if (--remainHit <= 0) BulletBase::OnHit(other);
+  if (auto* target = other.object().get<ObjBase>()) {
+    target->Damage(dame);
+    target->IAddVelocityForce(object().right() * 150.f);
+  }
+  ShowEffect(PrefabsEffectName::DirtByBulletHitBuilding,
+             {damePosition->position(), object().angle()});
+}
 
 }  // namespace Vornak::Quenlor

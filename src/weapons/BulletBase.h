@@ -41,4 +41,20 @@ class BulletBase : public Draggable<BulletBase> {
   Handle<SpriteRenderer> mainSprite;
 };
 
+/// A cannon or machine-gun round that goes through a few things, hurting and pushing each, and
+/// kicks up dirt at its child "damePosition" where it hits.
+class PiercingBullet : public BulletBase {
+ protected:
+  using BulletBase::BulletBase;
+
+  void InitComponents() override;
+  void OnHit(Collider& other) override;
+
+  /// How many things this shot may still go through; set it at each start.
+  int remainHit = 0;
+
+ private:
+  Handle<Object> damePosition;
+};
+
 }  // namespace Vornak::Quenlor

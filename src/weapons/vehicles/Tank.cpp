@@ -267,10 +267,11 @@ class TankBullet : public BulletBase {
 REGISTER_COMPONENT(TankBullet);
 
 /// The tank's machine-gun round: it goes through one thing or two.
-class tankMachineGunBullet : public BulletBase {
+class tankMachineGunBullet : public PiercingBullet {
  public:
   tankMachineGunBullet()
-      : BulletBase(DataBullet::tankMachineGunBulletDame, DataBullet::tankMachineGunBulletSpeed) {}
+      : PiercingBullet(DataBullet::tankMachineGunBulletDame,
+                       DataBullet::tankMachineGunBulletSpeed) {}
 
   void SetStart(vec2 spawnPos, vec2 direction, float) override {
     BulletBase::SetStart(spawnPos, direction, 1);
@@ -280,24 +281,11 @@ class tankMachineGunBullet : public BulletBase {
 
  private:
   void InitComponents() override {
-    BulletBase::InitComponents();
-    damePosition = object().child("damePosition");
+    PiercingBullet::InitComponents();
     trail = object().child<TrailRenderer>("trail");
   }
 
-  void OnHit(Collider& other) override {
-    if (--remainHit <= 0) BulletBase::OnHit(other);
-    if (auto* target = other.object().get<ObjBase>()) {
-      target->Damage(dame);
-      target->IAddVelocityForce(object().right() * 150.f);
-    }
-    ShowEffect(PrefabsEffectName::DirtByBulletHitBuilding,
-               {damePosition->position(), object().angle()});
-  }
-
-  Handle<Object> damePosition;
   Handle<TrailRenderer> trail;
-  int remainHit = 0;
 };
 REGISTER_COMPONENT(tankMachineGunBullet);
 
