@@ -132,7 +132,9 @@ TEST_F(Flyers, AStrokeOfOnePointLaunchesNothingAndALongerOneAMissileFacingItsSec
     EXPECT_TRUE(line.points.empty());
     std::vector<Object*> missiles = FindActive("CruiseMissile");
     ASSERT_EQ(missiles.size(), row.missiles);
-    if (row.missiles) EXPECT_NEAR(missiles[0]->angle(), 45, 2);
+    if (row.missiles) {
+      EXPECT_NEAR(missiles[0]->angle(), 45, 2);
+    }
     player().wait(8);
   }
 }
