@@ -1,6 +1,8 @@
+#include "core/Ground.h"
 #include "core/Spawn.h"
 #include "skills/SkillManagerBase.h"
 #include "weapons/creatures/ADragon.h"
+#include "weapons/creatures/MonsterPlant.h"
 
 namespace Vornak::Quenlor {
 
@@ -21,5 +23,22 @@ class DragonManager : public SkillManagerBase<DragonManager> {
   static inline PerRun<float> lastTimeSpawnDragon{std::numeric_limits<float>::lowest()};
 };
 REGISTER_COMPONENT(DragonManager);
+
+/// A tap raises a monster plant out of the ground under the finger, at most one each 0.5 s.
+class MonsterPlantManager : public SkillManagerBase<MonsterPlantManager> {
+  void ReleaseSkill() override {
+    if (gameTime() - lastTimeClick < kEvery) return;
+    lastTimeClick = gameTime();
+    float x = Pointer().x;
+    vec2 place{x, GroundLayer::instance->GetGroundYpos(x) - kDepth};
+    SpawnSkillObject(PrefabsSkillName::MonsterPlant, place).require<MonsterPlant>().StartAttack();
+  }
+
+  static constexpr float kEvery = 0.5f;
+  /// How far under the ground it waits.
+  static constexpr float kDepth = 40;
+  float lastTimeClick = 0;
+};
+REGISTER_COMPONENT(MonsterPlantManager);
 
 }  // namespace Vornak::Quenlor
