@@ -28,6 +28,7 @@ void ADragon::InitInAwake() {
   fireBreath = object().child<Particles>("fireBreath");
   BurnGroundEffect = object().child<Particles>("BurnGroundEffect");
   fireBreathLocalRotateZ = fireBreath->object().localRotation().z;
+  flameSpeed = fireBreath->speed;
   groundLayerMask = TagAndLayer::groundLayerMask;
   bulletHitLayerMask = TagAndLayer::GetBulletHitLayer();
 }
@@ -49,6 +50,7 @@ void ADragon::onEnable() {
   flame.setParent(fireSpawn, Keep::Local);
   flame.setLocalPosition(vec2(0));
   flame.setLocalAngle(fireBreathLocalRotateZ);
+  fireBreath->speed = flameSpeed;
 
   isFiring = isBurningGround = false;
   Play("fly");
@@ -125,8 +127,15 @@ Routine ADragon::RaycastToGround(float duration) {
   float groundDistance = ground ? glm::distance(mouth, ground->point) : kFlameWithoutGround;
   while (true) {
     remain -= 3 * deltaTime();
-    if (remain <= 0) co_return;
-    float reach = groundDistance * (duration - remain) / duration;
+    if (remain <= 0) {
+      fireBreath->speed = flameSpeed;
+      co_return;
+    }
+    float grown = (duration - remain) / duration;
+    float reach = groundDistance * grown;
+    // The flame itself lengthens with its reach.
+    float push = std::max(grown, 0.3f);
+    fireBreath->speed = {flameSpeed.min * push, flameSpeed.max * push};
     if (auto hit = physics().raycast(fireSpawn->position(), breathFireDirection->right(), reach,
                                      bulletHitLayerMask))
       if (auto* target = hit->collider->object().getInParents<ObjBase>()) {

@@ -50,6 +50,8 @@ class ADragon : public VehicleBase {
   Handle<Object> fireSpawn, breathFireDirection;
   Handle<Particles> fireBreath, BurnGroundEffect;
   float fireBreathLocalRotateZ = 0;
+  /// Units a second, of the flame grown to its full length.
+  Range flameSpeed;
   float lastTimeBurningPhysic = 0;
 };
 
