@@ -47,6 +47,8 @@ class MonsterPlant : public Component {
   Routine AttackProcess();
   Routine Bites();
   void Bite();
+  /// Dust where the stalk breaks through the street.
+  static void ThrowUpSoil(vec2 ground);
 
   Handle<Object> mouth;
   Handle<Body> rb2;
