@@ -23,7 +23,7 @@ class HeadOfMonsterPlant : public Component {
 
  private:
   Handle<Collider> cl2;
-  float lastTimeCreateDirtEffect = -kDirtEvery;
+  float lastTimeCreateDirtEffect = 0;
 };
 
 /// A giant plant that rises out of the ground, bites three times to one side and three times to
