@@ -1,6 +1,8 @@
 #include "core/CameraShake.h"
 #include "core/Ground.h"
+#include "core/MainMap.h"
 #include "core/PoolMgr.h"
+#include "core/RubblexData.h"
 #include "support/SkillTest.h"
 #include "weapons/creatures/ADragon.h"
 #include "weapons/creatures/MonsterPlant.h"
@@ -111,6 +113,35 @@ TEST_F(Creatures, VinesReachEachBlockOnceAndOnlyBlocksThatCanBreakAreHurt) {
   vines.VineSpear(steel.position());
   EXPECT_TRUE(steel.require<BlockBase>().IIsHolderVines());
   EXPECT_EQ(vines.DameByVinesCount() - listed, covered);
+}
+
+TEST_F(Creatures, VinesShareAPassOfThreeAndAHalfSecondsAmongTheirBlocksAndHitAtMostEachFourTenths) {
+  VinesSpearManager& vines = *VinesSpearManager::instance;
+  std::vector<BlockBase*> city = MainMap::instance->MapLoadFromFile->getInChildren<BlockBase>();
+  struct Case {
+    size_t blocks;
+    float secondsAHit;
+  };
+  for (const Case& row : std::initializer_list<Case>{{1, 3.5f}, {4, 0.875f}, {20, 0.4f}}) {
+    SCOPED_TRACE(row.blocks);
+    vines.ReSetDameByVinesList();
+    std::vector<BlockBase*> listed(city.begin(), city.begin() + std::ptrdiff_t(row.blocks));
+    for (BlockBase* block : listed) {
+      block->health = block->maxHealth = 1e6f;
+      vines.AddToListDameByVines(block->object());
+    }
+    auto hits = [&] {
+      float lost = 0;
+      for (BlockBase* block : listed) lost += block->maxHealth - block->health;
+      return lost / DataNature::vinesDame;
+    };
+    // Past the looks at a list that was empty.
+    player().wait(2 * VinesSpearManager::kIdleLook + 1);
+    float before = hits();
+    constexpr float kWindow = 14;
+    player().wait(kWindow);
+    EXPECT_NEAR(hits() - before, kWindow / row.secondsAHit, 1.5f);
+  }
 }
 
 TEST_F(Creatures, ANutIsNotPlantedWithinTwoOfAnotherThatIsStillOut) {
