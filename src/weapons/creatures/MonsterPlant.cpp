@@ -54,6 +54,7 @@ Routine MonsterPlant::AttackProcess() {
   skeletonAnimation->setOrder(kBelowGround + (*objectIndex)++);
   headCollider->setEnabled(true);
   headOfMonsterPlant->HideMounthCollider();
+  DrawOverTheCity(false);
 
   vec2 start = object().position();
   float ground = GroundLayer::instance->GetGroundYpos(start.x);
@@ -68,6 +69,7 @@ Routine MonsterPlant::AttackProcess() {
   CameraShake::instance->ShakeByEarthquake(kRiseTime);
   co_await seconds(kRiseTime);
 
+  DrawOverTheCity(true);
   skeletonAnimation->play("idle", true);
   co_await seconds(2);
 
@@ -84,10 +86,18 @@ Routine MonsterPlant::AttackProcess() {
   co_await seconds(1);
 
   ThrowUpSoil({start.x, riseHeight});
+  DrawOverTheCity(false);
   Shove(tween().move(start, kRiseTime), *rb2).then([this] { rb2->setVelocity(vec2(0)); });
   CameraShake::instance->ShakeByEarthquake(kRiseTime);
   co_await seconds(kRiseTime);
   PoolMgr::Despawn(object());
+}
+
+void MonsterPlant::DrawOverTheCity(bool over) {
+  SortingLayer layer = layers().sortingNamed(over ? "weapons" : "ground");
+  for (SpriteRenderer* sprite :
+       skeletonAnimation->object().getInChildren<SpriteRenderer>(Search::All))
+    sprite->sortingLayer = layer;
 }
 
 void MonsterPlant::ThrowUpSoil(vec2 ground) {

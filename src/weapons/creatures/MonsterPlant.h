@@ -27,8 +27,9 @@ class HeadOfMonsterPlant : public Component {
 };
 
 /// A giant plant that rises out of the ground, bites three times to one side and three times to
-/// the other, and sinks back, 17.3 s in all. Its body is kinematic and moved only by tweens; its
-/// sprites are drawn behind the ground, so that what is still under the street does not show.
+/// the other, and sinks back, 17.3 s in all. Its body is kinematic and moved only by tweens. While
+/// it rises and sinks its sprites are drawn behind the ground, so that what is still under the
+/// street does not show.
 class MonsterPlant : public Component {
  public:
   /// The sorting order of the next plant, so that each is drawn over the ones before.
@@ -47,6 +48,8 @@ class MonsterPlant : public Component {
   Routine AttackProcess();
   Routine Bites();
   void Bite();
+  /// Risen, it is drawn over the city that it bites; rising and sinking, behind the ground.
+  void DrawOverTheCity(bool over);
   /// Dust where the stalk breaks through the street.
   static void ThrowUpSoil(vec2 ground);
 
