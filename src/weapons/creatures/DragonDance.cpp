@@ -92,15 +92,16 @@ void DragonMoveController::ReplayTrack() {
     if (behind >= count || !bodyParts[k]) continue;
     Object& part = *bodyParts[k];
     auto [position, rotation] = cacheHeadPosRot[count - behind];
-    // Moved by hand, a kinematic body would slip into what it meets; with the velocity of the
-    // move it shoves it away.
+    // Set in place, a kinematic body would slip into what it meets and barely nudge it. Given the
+    // velocity that takes it there in this step, it shoves what it meets out of its way.
     if (auto* body = part.get<Body>()) {
       body->setVelocity((position - part.position()) / kPhysicsStep);
       float turn = wrapAngle(angleOf(vec2(rotation * vec3(1, 0, 0))) - part.angle());
       body->setAngularVelocity(turn / kPhysicsStep);
+    } else {
+      part.setPosition(vec3(position, 0));
+      part.setRotation(rotation);
     }
-    part.setPosition(vec3(position, 0));
-    part.setRotation(rotation);
     // The last part has passed every sample before its own: none of the others needs them.
     if (k == int(bodyParts.size()) - 1)
       cacheHeadPosRot.erase(cacheHeadPosRot.begin(), cacheHeadPosRot.begin() + (count - behind));
