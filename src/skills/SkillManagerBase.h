@@ -77,6 +77,8 @@ class SkillManager : public Component {
 template <class T, class Base = SkillManager>
 class SkillManagerBase : public Base {
  public:
+  using Base::Base;
+
   static inline Handle<T> instance;
 
   void onCreate() override {

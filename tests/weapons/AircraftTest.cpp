@@ -56,8 +56,12 @@ TEST_F(Aircraft, TheEntryAtTheScreenEdgeIsFoundForAnyTwoPoints) {
     bool onSide =
         std::abs(entry.x - kEdges.left) < 1e-3f || std::abs(entry.x - kEdges.right) < 1e-3f;
     EXPECT_TRUE(onTop || onSide) << entry.x << ", " << entry.y;
-    if (row.entry) EXPECT_THAT(entry, IsNear(*row.entry, 1.f));
-    if (IsFinite(row.A)) EXPECT_LE(glm::distance(A, row.A), 0.6f);
+    if (row.entry) {
+      EXPECT_THAT(entry, IsNear(*row.entry, 1.f));
+    }
+    if (IsFinite(row.A)) {
+      EXPECT_LE(glm::distance(A, row.A), 0.6f);
+    }
   }
 }
 

@@ -98,7 +98,9 @@ TEST_F(SkyDisasters, ABallLightningsPathKeepsInsideItsBoxOrOnItsEnds) {
       // The point before each target lies between the start and that target.
       vec2 way = target - kFrom;
       float along = glm::dot(path[i] - kFrom, way) / std::max(glm::dot(way, way), 1e-6f);
-      if (way != vec2(0)) EXPECT_TRUE(along >= 0.35f - 1e-3f && along <= 0.65f + 1e-3f) << along;
+      if (way != vec2(0)) {
+        EXPECT_TRUE(along >= 0.35f - 1e-3f && along <= 0.65f + 1e-3f) << along;
+      }
     }
   }
 }
