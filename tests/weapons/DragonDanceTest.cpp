@@ -1,11 +1,23 @@
 #include "core/Audio.h"
 #include "core/Spawn.h"
+#include "engine/input/Input.h"
+#include "engine/render/Lines.h"
 #include "support/SkillTest.h"
 #include "weapons/creatures/DragonDance.h"
 
 namespace Vornak::Quenlor {
 
 namespace {
+
+void DrawAPathThroughTheTarget(Player& player, vec2 target) {
+  player.swipe(0.4, {target + vec2(-30, 12), target + vec2(-12, 4), target + vec2(10, -4),
+                     target + vec2(30, 6)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Dragons, EverySkill,
+                         testing::Values(SkillCase{SkillID::DragonDance,
+                                                   DrawAPathThroughTheTarget}),
+                         SkillCaseName);
 
 using Dragons = TowersTest;
 
@@ -114,6 +126,27 @@ TEST_F(Dragons, ClearingTheMapRemovesEveryDragon) {
   player().frame();
   EXPECT_EQ(SkillObjects(), 0);
   EXPECT_TRUE(FindActive("DragonMoveController").empty());
+}
+
+TEST_F(Dragons, ADrawingTakesTwoHundredPointsAtMostAndTheDragonStartsOnTheFirstFacingTheSecond) {
+  Choose(SkillID::DragonDance);
+  auto& line = scene().find("DragonDanceManager")->child("Path").child<LineRenderer>("line");
+  constexpr vec2 kFrom{700, 600};
+  input().fingerDown(5, kFrom);
+  player().frame();
+  for (int i = 0; i < 240; ++i) {
+    input().fingerMove(5, kFrom + vec2(i % 2 ? 0 : 12, i % 2 ? 0 : 12));
+    player().wait(0.03);
+  }
+  EXPECT_EQ(line.points.size(), 200);
+  vec2 first = line.points.at(0), second = line.points.at(1);
+  input().fingerUp(5, kFrom);
+  player().frame();
+  EXPECT_TRUE(line.points.empty());
+  std::vector<Object*> dragons = FindActive("DragonDance");
+  ASSERT_EQ(dragons.size(), 1);
+  EXPECT_THAT(dragons[0]->position(), IsNear(first, 0.01f));
+  EXPECT_NEAR(wrapAngle(dragons[0]->angle() - angleOf(second - first)), 0, 0.5f);
 }
 
 }  // namespace
