@@ -42,7 +42,14 @@ void DragonMoveController::onEnable() {
     if (!part) continue;
     part->setLocalPosition(vec3(0));
     part->setPosition(initPos);
+    // Inside the portal until the track reaches it, so that no tail shows behind the portal.
+    Show(*part, false);
   }
+  shown.assign(bodyParts.size(), false);
+}
+
+void DragonMoveController::Show(Object& part, bool shown) {
+  for (Renderer* look : part.getInChildren<Renderer>(Search::All)) look->setEnabled(shown);
 }
 
 void DragonMoveController::onFirstFrame() {
@@ -91,6 +98,7 @@ void DragonMoveController::ReplayTrack() {
     int behind = indexUpdateParts[k], count = int(cacheHeadPosRot.size());
     if (behind >= count || !bodyParts[k]) continue;
     Object& part = *bodyParts[k];
+    if (!shown[k]) Show(part, shown[k] = true);
     auto [position, rotation] = cacheHeadPosRot[count - behind];
     // Set in place, a kinematic body would slip into what it meets and barely nudge it. Given the
     // velocity that takes it there in this step, it shoves what it meets out of its way.
@@ -163,8 +171,8 @@ Routine DragonDance::Leave() {
   for (DragonMoveController* head : object().getInChildren<DragonMoveController>()) {
     Object& flier = head->object();
     follow->setPosition(flier.position());
-    // It goes out through a portal of its own.
-    OpenPortal(flier.position(), flier.right());
+    // It goes out through a portal of its own, just ahead of its head.
+    OpenPortal(flier.position() + flier.right() * exitAhead, flier.right());
   }
   for (Handle<SpriteRenderer>& sprite : dragonSprite)
     if (sprite) tween(Handle<Renderer>(sprite.get())).fade(0, fadeTime).ease(Ease::InSine);

@@ -49,6 +49,9 @@ class DragonMoveController : public Component {
  private:
   /// The head's own children that are not parts.
   std::vector<Handle<Object>> looks;
+  /// Whether each part has come out along the track.
+  std::vector<bool> shown;
+  static void Show(Object& part, bool shown);
   /// Puts each part on the track, and drops the samples that the last part has passed.
   void ReplayTrack();
 };
@@ -65,6 +68,8 @@ class DragonDance : public Component {
   static constexpr float fadeTime = 1.5f, goneAfterFade = 2;
   /// Seconds that a portal stays open.
   static constexpr float portalOpenTime = 2.8f;
+  /// Units ahead of the head at which the way out opens as it begins to fade.
+  static constexpr float exitAhead = 8;
 
   /// The point that the head steers toward; never drawn.
   Handle<Object> follow;
