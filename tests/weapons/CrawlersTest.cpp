@@ -1,6 +1,9 @@
 #include "core/Ground.h"
+#include "core/MainMap.h"
 #include "core/Spawn.h"
 #include "support/SkillTest.h"
+#include "weapons/creatures/UFO.h"
+#include "world/BlockBase.h"
 #include "world/ObjBase.h"
 
 namespace Vornak::Quenlor {
@@ -8,7 +11,8 @@ namespace Vornak::Quenlor {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(Crawlers, EverySkill,
-                         testing::Values(SkillCase{.skill = SkillID::Magnet, .stays = true}),
+                         testing::Values(SkillCase{.skill = SkillID::Magnet, .stays = true},
+                                         SkillCase{.skill = SkillID::UFO, .seconds = 20}),
                          SkillCaseName);
 
 using Crawlers = TowersTest;
@@ -40,6 +44,30 @@ TEST_F(Crawlers, AMagnetDrawsIronAndVehiclesAndNothingElse) {
       EXPECT_NEAR(after, before, 0.5f);
     block.destroy();
     magnet.setActive(false);
+  }
+}
+
+TEST_F(Crawlers, ASmallLaserHurtsNoMoreThanItsBudgetButThrowsAllInReach) {
+  for (int budget : {1, 3, 7}) {
+    SCOPED_TRACE(budget);
+    Reset();
+    auto blocks = MainMap::instance->MapLoadFromFile->getInChildren<BlockBase>();
+    std::vector<float> health;
+    for (BlockBase* block : blocks) health.push_back(block->health);
+    AUFO::MiniLaserHit(kTarget, 4, 80, budget, AUFO::miniLaserDamager);
+    int hurt = 0, thrown = 0;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      float lost = health[i] - blocks[i]->health;
+      if (lost > 0) {
+        ++hurt;
+        EXPECT_GE(lost, AUFO::miniLaserDamager.x - 0.01f);
+        EXPECT_LE(lost, AUFO::miniLaserDamager.y + 0.01f);
+      }
+      Body* body = blocks[i]->object().get<Body>();
+      thrown += body && std::abs(glm::length(body->velocity()) - 80) < 0.5f;
+    }
+    EXPECT_EQ(hurt, budget);
+    EXPECT_GT(thrown, budget);
   }
 }
 
