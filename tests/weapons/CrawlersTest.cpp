@@ -2,6 +2,8 @@
 #include "core/MainMap.h"
 #include "core/Spawn.h"
 #include "support/SkillTest.h"
+#include "weapons/BombBase.h"
+#include "weapons/TailChain.h"
 #include "weapons/creatures/UFO.h"
 #include "world/BlockBase.h"
 #include "world/ObjBase.h"
@@ -12,7 +14,8 @@ namespace {
 
 INSTANTIATE_TEST_SUITE_P(Crawlers, EverySkill,
                          testing::Values(SkillCase{.skill = SkillID::Magnet, .stays = true},
-                                         SkillCase{.skill = SkillID::UFO, .seconds = 20}),
+                                         SkillCase{.skill = SkillID::UFO, .seconds = 20},
+                                         SkillCase{.skill = SkillID::Worm, .seconds = 18}),
                          SkillCaseName);
 
 using Crawlers = TowersTest;
@@ -69,6 +72,55 @@ TEST_F(Crawlers, ASmallLaserHurtsNoMoreThanItsBudgetButThrowsAllInReach) {
     EXPECT_EQ(hurt, budget);
     EXPECT_GT(thrown, budget);
   }
+}
+
+/// The point `distance` back from the end of `path`, along it.
+vec2 BackAlong(const std::vector<vec2>& path, float distance) {
+  for (size_t i = path.size() - 1; i > 0; --i) {
+    float length = glm::distance(path[i], path[i - 1]);
+    if (distance <= length) return glm::mix(path[i], path[i - 1], distance / length);
+    distance -= length;
+  }
+  return path.front();
+}
+
+TEST(TailTrack, APartLiesOnTheLeadersWayAtItsDistanceWhateverTheLeadersSpeed) {
+  constexpr float kSpacing = 2.5f, kParts = 8, kLength = kSpacing * (kParts - 1);
+  // A zigzag of legs 12 long, walked in steps that meet its corners.
+  for (float step : {0.25f, 1.f, 3.f, 4.f, 12.f}) {
+    SCOPED_TRACE(step);
+    std::vector<vec2> path{{0, -40}, {0, 0}};
+    TailTrack track;
+    track.Reset(std::vector<vec2>{path.back(), path.front()});
+    size_t mostPoints = 0;
+    for (int leg = 0; leg < 6; ++leg) {
+      vec2 way = glm::normalize(vec2(leg % 2 ? -1 : 1, 1));
+      for (float walked = step; walked <= 12 + 1e-3f; walked += step) {
+        path.push_back(path.back() + way * std::min(step, 12.f));
+        track.Record(path.back(), kSpacing / 4);
+        for (float part = 0; part < kParts; ++part)
+          ASSERT_THAT(track.At(part * kSpacing).position,
+                      IsNear(BackAlong(path, part * kSpacing), 0.01f))
+              << "part " << part << " on leg " << leg;
+        track.Trim(kLength);
+        mostPoints = std::max(mostPoints, track.points().size());
+      }
+    }
+    EXPECT_LE(mostPoints, size_t(kLength / std::min(step, kSpacing / 4)) + 3);
+  }
+}
+
+TEST_F(Crawlers, TheMouthSwallowsBombsWholeAndBitesWhatElseItTakesInFor500) {
+  constexpr vec2 kMouth{kOpenGround, kGround + 25};
+  auto& bomb = SpawnSkillObject(PrefabsSkillName::ClusterBomb, {kMouth + vec2(-2, 0), 0})
+                   .require<BombBase>();
+  auto& block = Spawn("Blocks/BrickBlock", kMouth + vec2(2, 0)).require<ObjBase>();
+  block.maxHealth = block.health = 900;
+  Spawn("Object/WormHead", kMouth - vec2(0, 5.5f));
+  player().wait(0.1);
+  EXPECT_FALSE(bomb.isActive());
+  EXPECT_FALSE(bomb.bombInfo.isExplode);
+  EXPECT_NEAR(block.health, 400, 0.01f);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "core/Audio.h"
 #include "core/CameraShake.h"
+#include "core/PoolMgr.h"
 #include "core/Spawn.h"
+#include "engine/resources/Resources.h"
 #include "skills/SkillManagerBase.h"
+#include "weapons/creatures/Worm.h"
 
 namespace Vornak::Quenlor {
 
@@ -30,5 +33,31 @@ class UFOManager : public SkillManagerBase<UFOManager> {
   float lastTimeReleaseSkill = 0;
 };
 REGISTER_COMPONENT(UFOManager);
+
+/// A tap brings a giant worm up under the finger, at most one each 0.5 s. Worms are made afresh
+/// and remove themselves; those still out go with the manager.
+class WormManager : public SkillManagerBase<WormManager> {
+  void InitInAwake() override { wormPrefabs = &resources().requireTemplate("Object/Worm"); }
+
+  void ReleaseSkill() override {
+    if (gameTime() - lastTimeClick < kInterval) return;
+    lastTimeClick = gameTime();
+    Object& worm = scene().instantiate(*wormPrefabs, PoolMgr::instance->skillObjHolder);
+    wormActive.emplace_back(worm);
+    worm.require<Worm>().AttackThis(Pointer());
+  }
+
+  void onDestroy() override {
+    for (Handle<Object>& worm : wormActive)
+      if (worm) worm->destroy();
+    wormActive.clear();
+  }
+
+  static constexpr float kInterval = 0.5f;
+  float lastTimeClick = 0;
+  const Template* wormPrefabs = nullptr;
+  std::vector<Handle<Object>> wormActive;
+};
+REGISTER_COMPONENT(WormManager);
 
 }  // namespace Vornak::Quenlor
