@@ -4,7 +4,9 @@
 #include "support/SkillTest.h"
 #include "weapons/BombBase.h"
 #include "weapons/TailChain.h"
+#include "weapons/creatures/SkibidiScientist.h"
 #include "weapons/creatures/UFO.h"
+#include "weapons/strange/TeleportGate.h"
 #include "world/BlockBase.h"
 #include "world/ObjBase.h"
 
@@ -15,7 +17,9 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(Crawlers, EverySkill,
                          testing::Values(SkillCase{.skill = SkillID::Magnet, .stays = true},
                                          SkillCase{.skill = SkillID::UFO, .seconds = 20},
-                                         SkillCase{.skill = SkillID::Worm, .seconds = 18}),
+                                         SkillCase{.skill = SkillID::Worm, .seconds = 18},
+                                         SkillCase{.skill = SkillID::SkibidiScientist,
+                                                   .seconds = 12}),
                          SkillCaseName);
 
 using Crawlers = TowersTest;
@@ -121,6 +125,47 @@ TEST_F(Crawlers, TheMouthSwallowsBombsWholeAndBitesWhatElseItTakesInFor500) {
   EXPECT_FALSE(bomb.isActive());
   EXPECT_FALSE(bomb.bombInfo.isExplode);
   EXPECT_NEAR(block.health, 400, 0.01f);
+}
+
+/// An open gate from `in` to `out`.
+void OpenGate(vec2 in, vec2 out) {
+  auto& gate =
+      SpawnSkillObject(PrefabsSkillName::TeleportGate, {vec2(0), 0}).require<TeleportGate>();
+  gate.SetStart();
+  gate.SetPortIn(in);
+  gate.SetPortOut(out);
+  gate.OpenGate();
+}
+
+TEST_F(Crawlers, TheEyeBeamGoesOnThroughEachGateOnceAFrame) {
+  constexpr float kHigh = kGround + 16;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<vec2, vec2>> gates;
+    float damage;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           {"no gate", {}, 0},
+           // The hit and the first blast it sets off.
+           {"a gate whose exit faces the block", {{{26, kHigh}, {30, kHigh + 30}}}, 18 + 30},
+           {"two gates leading into each other",
+            {{{26, kHigh}, {36, kHigh}}, {{36, kHigh}, {26, kHigh}}},
+            0},
+       }) {
+    SCOPED_TRACE(row.what);
+    Reset();
+    for (auto [in, out] : row.gates) OpenGate(in, out);
+    player().wait(0.6);
+    auto& block = Spawn("Blocks/BrickBlock", {40, kHigh + 30}).require<ObjBase>();
+    block.maxHealth = block.health = 900;
+    auto& scientist = SpawnSkillObject(PrefabsSkillName::SkibidiScientist, {{0, kHigh + 30}, 0})
+                          .require<SkibidiScientistControl>();
+    std::vector<const Object*> passed;
+    scientist.EyeLaserDame({20, kHigh}, {1, 0}, passed);
+    EXPECT_NEAR(block.health, 900 - row.damage, 0.01f);
+    EXPECT_EQ(passed.size(), row.gates.size());
+    block.object().destroy();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/Spawn.h"
 #include "engine/resources/Resources.h"
 #include "skills/SkillManagerBase.h"
+#include "weapons/creatures/SkibidiScientist.h"
 #include "weapons/creatures/Worm.h"
 
 namespace Vornak::Quenlor {
@@ -59,5 +60,21 @@ class WormManager : public SkillManagerBase<WormManager> {
   std::vector<Handle<Object>> wormActive;
 };
 REGISTER_COMPONENT(WormManager);
+
+/// A tap sends a flying scientist at the finger's point, at most one each 0.3 s.
+class SkibidiScientistManager : public SkillManagerBase<SkibidiScientistManager> {
+  void ReleaseSkill() override {
+    if (gameTime() - *lastTimeSpawnToiletMotherShip < kInterval) return;
+    *lastTimeSpawnToiletMotherShip = gameTime();
+    vec2 point = Pointer();
+    SpawnSkillObject(PrefabsSkillName::SkibidiScientist, {point, 0})
+        .require<SkibidiScientistControl>()
+        .AttackThisPos(point);
+  }
+
+  static constexpr float kInterval = 0.3f;
+  static inline PerRun<float> lastTimeSpawnToiletMotherShip{0};
+};
+REGISTER_COMPONENT(SkibidiScientistManager);
 
 }  // namespace Vornak::Quenlor
