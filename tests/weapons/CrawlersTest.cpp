@@ -1,5 +1,6 @@
 #include "core/Ground.h"
 #include "core/MainMap.h"
+#include "core/PoolMgr.h"
 #include "core/Spawn.h"
 #include "support/SkillTest.h"
 #include "weapons/BombBase.h"
@@ -125,6 +126,52 @@ TEST_F(Crawlers, TheMouthSwallowsBombsWholeAndBitesWhatElseItTakesInFor500) {
   EXPECT_FALSE(bomb.isActive());
   EXPECT_FALSE(bomb.bombInfo.isExplode);
   EXPECT_NEAR(block.health, 400, 0.01f);
+}
+
+TEST_F(Crawlers, TapsTooCloseTogetherAreRefused) {
+  struct Case {
+    SkillID skill;
+    const char* object;
+    double apart;
+    size_t out;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           {SkillID::UFO, "UFO", 1.4, 1},
+           {SkillID::UFO, "UFO", 1.6, 2},
+           {SkillID::Worm, "Worm", 0.4, 1},
+           {SkillID::Worm, "Worm", 0.6, 2},
+           {SkillID::SkibidiScientist, "SkibidiScientist", 0.25, 1},
+           {SkillID::SkibidiScientist, "SkibidiScientist", 0.35, 2},
+       }) {
+    SCOPED_TRACE(testing::Message() << nameOf(row.skill) << " " << row.apart);
+    Reset();
+    player().wait(2);
+    Choose(row.skill);
+    player().tap(kTarget);
+    player().wait(row.apart);
+    player().tap(kTarget);
+    EXPECT_EQ(FindActive(row.object).size(), row.out);
+  }
+}
+
+TEST_F(Crawlers, TheScientistFacesTheWayItFliesAndStopsShortOfThePoint) {
+  Choose(SkillID::SkibidiScientist);
+  std::set<bool> sides;
+  for (int attack = 0; attack < 8 && sides.size() < 2; ++attack) {
+    auto& scientist = SpawnSkillObject(PrefabsSkillName::SkibidiScientist, {vec2(0), 0})
+                          .require<SkibidiScientistControl>();
+    scientist.AttackThisPos(kTarget);
+    Object& self = scientist.object();
+    bool fromLeft = self.position().x < kTarget.x;
+    sides.insert(fromLeft);
+    EXPECT_EQ(self.localScale().x, fromLeft ? 1 : -1);
+    ASSERT_TRUE(player().waitUntil([&] { return !isTweening(self); }, 6));
+    float short_ = (kTarget.x - self.position().x) * (fromLeft ? 1 : -1);
+    EXPECT_GE(short_, 30 - 0.01f);
+    EXPECT_LE(short_, 45 + 0.01f);
+    PoolMgr::Despawn(self);
+  }
+  EXPECT_EQ(sides.size(), 2u);
 }
 
 /// An open gate from `in` to `out`.
