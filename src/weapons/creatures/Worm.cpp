@@ -1,5 +1,7 @@
 #include "weapons/creatures/Worm.h"
 
+#include <optional>
+
 #include "core/Audio.h"
 #include "core/CameraShake.h"
 #include "core/Ground.h"
@@ -20,11 +22,14 @@ REGISTER_COMPONENT(HeadOfWormEating);
 namespace {
 /// Segments deeper than this below the surface are not drawn; the mound hides the rest.
 constexpr float kHiddenDepth = 1.8f;
+/// From the neck to the tip of the jaws.
+constexpr float kHeadLength = 8.5f;
 }  // namespace
 
 void Worm::onCreate() {
   prey = object().child("prey");
   mound = object().find("mound");
+  diveMound = object().find("diveMound");
 }
 
 void Worm::onFirstFrame() {
@@ -52,28 +57,42 @@ void Worm::DustAt(vec2 point) const {
   ShowEffect(PrefabsEffectName::DirtFromBuildingBreak3, {point});
 }
 
+vec2 Worm::Steer(vec2 preyAt) const {
+  if (diving) return preyAt;
+  return {preyAt.x,
+          std::max(preyAt.y, GroundLayer::instance->GetGroundYpos(preyAt.x) + kHeadLength)};
+}
+
 void Worm::onLateFrame() {
   auto* body = object().find("body");
   auto* builder = body ? body->get<CreateWormBody>() : nullptr;
   float ground = GroundHere();
-  // The mound sits where the body comes out of the ground, nearest the head.
-  float outAt = object().position().x;
+  // The mounds sit where the body comes out of the ground and where it goes in, nearest the head.
+  std::optional<float> outAt, inAt;
   if (builder) {
-    const auto& parts = builder->neckSegments;
+    std::vector<Handle<Object>> parts = builder->neckSegments;
+    parts.push_back(builder->head);
     for (size_t i = parts.size(); i-- > 1;) {
       if (!parts[i] || !parts[i - 1]) continue;
-      vec2 above = parts[i]->position(), below = parts[i - 1]->position();
-      if (above.y >= ground && below.y < ground) {
-        outAt = glm::mix(above.x, below.x, (above.y - ground) / (above.y - below.y));
+      vec2 near = parts[i]->position(), far = parts[i - 1]->position();
+      if ((near.y >= ground) == (far.y >= ground)) continue;
+      float x = glm::mix(near.x, far.x, (near.y - ground) / (near.y - far.y));
+      if (near.y >= ground) {
+        outAt = x;
         break;
       }
+      if (!inAt) inAt = x;
     }
     for (const Handle<Object>& part : parts)
       if (part)
         if (Object* sprite = part->find("mainSprite"))
           sprite->setActive(part->position().y > ground - kHiddenDepth);
   }
-  if (mound) mound->setPosition(vec2(outAt, ground));
+  if (mound) mound->setPosition(vec2(outAt.value_or(object().position().x), ground));
+  if (diveMound) {
+    diveMound->setActive(inAt.has_value());
+    if (inAt) diveMound->setPosition(vec2(*inAt, ground));
+  }
 }
 
 void Worm::AttackThis(vec2 point) {
@@ -117,6 +136,7 @@ void Worm::Bite() {
 }
 
 void Worm::Dive() {
+  diving = true;
   prey->setPosition(vec2(object().position()) + vec2(20, 70));
   tween(prey).moveLocalX(0, 4).ease(Ease::InOutSine);
   tween()
@@ -175,6 +195,10 @@ void CreateWormBody::onFirstFrame() {
   chain->spacing = glm::length(referenceOffset);
   chain->anchor = body;
   Worm* worm = body.parent() ? body.parent()->get<Worm>() : nullptr;
+  if (worm) {
+    Handle<Worm> steering = *worm;
+    chain->steer = [steering](vec2 preyAt) { return steering ? steering->Steer(preyAt) : preyAt; };
+  }
   chain->Follow(worm ? worm->prey : Handle<Object>(neckSegments.back()), neckSegments);
   chain->setEnabled(true);
 }

@@ -13,8 +13,8 @@ class TailChain;
 /// itself. The tweens move only the worm and its child "prey": the head chases "prey" and the
 /// body follows the head's way, its tail held toward the hole.
 ///
-/// It needs the children "prey" and "body" (a `CreateWormBody`), and may have "mound", the earth
-/// heaped around it where it comes out.
+/// It needs the children "prey" and "body" (a `CreateWormBody`), and may have "mound" and
+/// "diveMound", the earth heaped where the body comes out of the ground and where it goes back in.
 class Worm : public Component {
  public:
   void onCreate() override;
@@ -25,6 +25,9 @@ class Worm : public Component {
   /// Runs the whole attack on `point`, from placing and switching the worm on.
   void AttackThis(vec2 point);
   void DestroyThis();
+  /// Where the head goes when it chases `preyAt`: never so low that its jaws go into the ground,
+  /// until it dives.
+  vec2 Steer(vec2 preyAt) const;
 
   Handle<Object> prey;
 
@@ -36,7 +39,8 @@ class Worm : public Component {
   float GroundHere() const;
   void DustAt(vec2 point) const;
 
-  Handle<Object> mound;
+  Handle<Object> mound, diveMound;
+  bool diving = false;
   vec2 attackPoint{0};
   bool attackLeft = false;
   float lastTimeDust = 0;
