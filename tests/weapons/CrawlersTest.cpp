@@ -55,6 +55,32 @@ TEST_F(Crawlers, AMagnetDrawsIronAndVehiclesAndNothingElse) {
   }
 }
 
+TEST_F(Crawlers, AThunderboltGoesToAMagnetWithinReachAndNoFurther) {
+  // The bolt ends within 4 * sqrt(2) of a magnet whose pull reaches near the finger; otherwise
+  // it finds its own target.
+  for (auto [away, drawn] : {std::pair{15.f, true}, {45.f, false}}) {
+    SCOPED_TRACE(away);
+    Reset();
+    Object& magnet = SpawnSkillObject(PrefabsSkillName::Magnet, {{kOpenGround, kGround + 3.2f}, 0});
+    player().wait(0.5);
+    Choose(SkillID::Thunder);
+    std::vector<Object*> earlier = FindActive("ThunderExplodeBlue");
+    player().tap({kOpenGround + away, kGround + 20});
+    player().wait(0.1);
+    std::vector<Object*> strikes = FindActive("ThunderExplodeBlue");
+    std::erase_if(strikes, [&](Object* strike) { return std::ranges::count(earlier, strike); });
+    ASSERT_FALSE(strikes.empty());
+    float gap = glm::distance(vec2(strikes.front()->position()), vec2(magnet.position()));
+    if (drawn) {
+      EXPECT_LE(gap, 5.7f);
+    } else {
+      EXPECT_GT(gap, 5.7f);
+    }
+    player().wait(1);
+    magnet.setActive(false);
+  }
+}
+
 TEST_F(Crawlers, ASmallLaserHurtsNoMoreThanItsBudgetButThrowsAllInReach) {
   for (int budget : {1, 3, 7}) {
     SCOPED_TRACE(budget);
