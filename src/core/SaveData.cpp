@@ -45,13 +45,16 @@ JsonBlock ReadBlock(const Json& json) {
   return block;
 }
 
-Object& CreateBlock(const JsonBlock& record, Object& holder, vec2 offset) {
+const Template& TemplateOf(const JsonBlock& record) {
   auto kind = memberNamed<NodeID>(record.iD);
   if (!kind) throw ContentError("unknown block kind \"{}\"", record.iD);
   const Template* prefab = RubblexData::blocksPrefabs(*kind);
   if (!prefab) throw ContentError("the block kind \"{}\" has no template", record.iD);
+  return *prefab;
+}
 
-  Object& block = scene().instantiate(*prefab, holder);
+Object& CreateBlock(const JsonBlock& record, Object& holder, vec2 offset) {
+  Object& block = scene().instantiate(TemplateOf(record), holder);
   block.name = record.objName;
   block.setPosition(vec3(record.pos + offset, 0));
   block.setRotation(record.rot);
@@ -59,7 +62,8 @@ Object& CreateBlock(const JsonBlock& record, Object& holder, vec2 offset) {
   return block;
 }
 
-void CreateFixedJoints(const std::vector<JsonBlock>& records, const std::vector<Object*>& blocks) {
+void CreateFixedJoints(const std::vector<JsonBlock>& records, const std::vector<Object*>& blocks,
+                       bool toGround) {
   std::unordered_map<std::string_view, Object*> firstOfName;
   for (Object* block : blocks) firstOfName.try_emplace(block->name, block);
 
@@ -70,7 +74,8 @@ void CreateFixedJoints(const std::vector<JsonBlock>& records, const std::vector<
       joint->connect(match->second->get<Body>());
       joint->setAnchor(records[i].connectedAnchor);
     }
-    if (!joint->connectedBody()) joint->connect(GroundLayer::instance->object().require<Body>());
+    if (toGround && !joint->connectedBody())
+      joint->connect(GroundLayer::instance->object().require<Body>());
   }
 }
 
@@ -88,10 +93,45 @@ SaveData SaveData::Parse(std::string_view text) {
   return data;
 }
 
-void SaveData::Build(Object& holder, vec2 offset) const {
+std::string SaveData::Dump() const {
+  auto point = [](auto vector) {
+    Json json = Json::object();
+    for (int axis = 0; axis < vector.length(); ++axis)
+      json[std::string(1, "xyzw"[axis])] = vector[axis];
+    return json;
+  };
+  Json records = Json::array();
+  for (const JsonBlock& block : jsonBlocks) {
+    records.push_back(
+        {{"objName", block.objName},
+         {"iD", block.iD},
+         {"pos", point(block.pos)},
+         {"rot", point(glm::vec4(block.rot.x, block.rot.y, block.rot.z, block.rot.w))},
+         {"scale", point(block.scale)},
+         {"connectedRbName", block.connectedRbName},
+         {"connectedAnchor", point(block.connectedAnchor)}});
+  }
+  return Json{{"jsonBlocks", std::move(records)}}.dump(-1, ' ', false,
+                                                       Json::error_handler_t::replace);
+}
+
+void SaveData::RequireTemplates() const {
+  for (const JsonBlock& record : jsonBlocks) TemplateOf(record);
+}
+
+void SaveData::Build(Object& holder, vec2 offset) const { Build(holder, offset, false); }
+
+void SaveData::BuildStill(Object& holder) const { Build(holder, vec2(0), true); }
+
+void SaveData::Build(Object& holder, vec2 offset, bool still) const {
   std::vector<Object*> blocks;
-  for (const JsonBlock& record : jsonBlocks) blocks.push_back(&CreateBlock(record, holder, offset));
-  CreateFixedJoints(jsonBlocks, blocks);
+  for (const JsonBlock& record : jsonBlocks) {
+    Object& block = CreateBlock(record, holder, offset);
+    if (still)
+      if (auto* body = block.get<Body>()) body->setKind(BodyKind::Kinematic);
+    blocks.push_back(&block);
+  }
+  CreateFixedJoints(jsonBlocks, blocks, !still);
 }
 
 }  // namespace Vornak::Quenlor

@@ -27,11 +27,23 @@ struct SaveData {
   /// Unknown keys are ignored. Throws a `ContentError` for text that is not such a record, or that
   /// holds a position or scale which physics cannot take.
   static SaveData Parse(std::string_view text);
+  /// The text that `Parse` reads back as this record.
+  std::string Dump() const;
 
-  /// Makes the blocks under `holder`, moved by `offset`, and connects their joints. The holder must
-  /// be inactive, so that no block starts before all are there. Throws a `ContentError` at the
-  /// first record whose kind has no template.
+  /// Throws a `ContentError` for the first record whose kind has no template.
+  void RequireTemplates() const;
+
+  /// Makes the blocks under `holder`, moved by `offset`, and connects their joints; a joint whose
+  /// block is not there holds on to the ground. The holder must be inactive, so that no block
+  /// starts before all are there. Throws a `ContentError` at the first record whose kind has no
+  /// template.
   void Build(Object& holder, vec2 offset) const;
+  /// As the player placed them: where they were stored, kinematic, and a joint whose block is not
+  /// there is left as its template made it.
+  void BuildStill(Object& holder) const;
+
+ private:
+  void Build(Object& holder, vec2 offset, bool still) const;
 };
 
 }  // namespace Vornak::Quenlor
