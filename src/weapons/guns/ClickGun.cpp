@@ -12,16 +12,15 @@ namespace Vornak::Quenlor {
 REGISTER_COMPONENT(ClickGun);
 
 void ClickGun::onCreate() {
+  PlacedGun::onCreate();
   spawnBullet = object().child("spawnBullet");
   axis = object().child("axis");
   fireEffect = object().child<Particles>("fireEffect");
-  turret.Find(object());
 }
 
 void ClickGun::onEnable() {
-  activeShooting = false;
+  PlacedGun::onEnable();
   timeToNextAttack = 0;
-  LookAtCenter();
 }
 
 void ClickGun::onDisable() {

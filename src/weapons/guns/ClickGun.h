@@ -7,19 +7,13 @@ namespace Vornak::Quenlor {
 
 /// The dart turret. Once aimed, it fires a fan of five darts every three seconds, from the frame
 /// after it is let go until the pool takes it back.
-class ClickGun : public Component {
+class ClickGun : public PlacedGun {
  public:
   /// Seconds between shots.
   static constexpr float attackCountDown = 3;
   /// Degrees between the darts of a fan.
   static constexpr float kFanStep = 7.5f;
   static constexpr int kDartsAShot = 5;
-
-  /// It fires while this is set.
-  bool activeShooting = false;
-
-  void LookAtMousePosition() { turret.LookAtMousePosition(); }
-  void LookAtCenter() { turret.LookAtCenter(); }
 
   void onCreate() override;
   void onEnable() override;
@@ -34,7 +28,6 @@ class ClickGun : public Component {
   float timeToNextAttack = 0;
   Handle<Object> spawnBullet, axis;
   Handle<Particles> fireEffect;
-  Turret turret;
 };
 
 }  // namespace Vornak::Quenlor

@@ -124,17 +124,12 @@ REGISTER_COMPONENT(LightGunBullet);
 REGISTER_COMPONENT(LightGun);
 
 void LightGun::onCreate() {
+  PlacedGun::onCreate();
   mainSprite = object().child<SpriteRenderer>("mainSprite");
   spawnBullet = object().child("spawnBullet");
   spawnEffect = object().child<Particles>("spawnEffect");
-  turret.Find(object());
   // As the aircraft do: its other sprites keep their places around the body.
   DrawOverEarlierAircraft(object(), *mainSprite, (*lightGunIndex)++);
-}
-
-void LightGun::onEnable() {
-  LookAtCenter();
-  activeShooting = false;
 }
 
 void LightGun::onFrame() {

@@ -9,21 +9,14 @@ namespace Vornak::Quenlor {
 
 /// The light-ball turret. Once aimed, it fires a ball of a random colour every 1.8 s. Each light
 /// gun is drawn over those placed before it.
-class LightGun : public Component {
+class LightGun : public PlacedGun {
  public:
   /// Seconds between shots.
   static constexpr float attackCountDown = 1.8f;
   /// The drawing order of the next light gun's "mainSprite".
   static inline PerRun<int> lightGunIndex;
 
-  /// It fires while this is set.
-  bool activeShooting = false;
-
-  void LookAtMousePosition() { turret.LookAtMousePosition(); }
-  void LookAtCenter() { turret.LookAtCenter(); }
-
   void onCreate() override;
-  void onEnable() override;
   void onFrame() override;
 
  private:
@@ -34,7 +27,6 @@ class LightGun : public Component {
   Handle<Particles> spawnEffect;
   /// Game time of the last shot.
   float lastTimeAttack = std::numeric_limits<float>::lowest();
-  Turret turret;
 };
 
 }  // namespace Vornak::Quenlor

@@ -84,15 +84,14 @@ REGISTER_COMPONENT(RpgBullet);
 REGISTER_COMPONENT(RpgGun);
 
 void RpgGun::onCreate() {
+  PlacedGun::onCreate();
   spawnBullet = object().child("spawnBullet");
   muzzle = object().child<Particles>("muzzle");
-  turret.Find(object());
 }
 
 void RpgGun::onEnable() {
-  activeShooting = false;
+  PlacedGun::onEnable();
   timeToNextAttack = 0;
-  LookAtCenter();
 }
 
 void RpgGun::onFrame() {

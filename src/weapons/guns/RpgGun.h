@@ -7,19 +7,13 @@ namespace Vornak::Quenlor {
 
 /// The rocket launcher. Once aimed, it fires a rocket every three seconds; one shot in ten is
 /// followed by a quick burst of three, 0.2 s apart.
-class RpgGun : public Component {
+class RpgGun : public PlacedGun {
  public:
   /// Seconds between shots.
   static constexpr float attackCountDown = 3;
   /// How much faster the time runs down during a burst.
   static constexpr float kBurstSpeedUp = 15;
   static constexpr int kBurst = 3;
-
-  /// It fires while this is set.
-  bool activeShooting = false;
-
-  void LookAtMousePosition() { turret.LookAtMousePosition(); }
-  void LookAtCenter() { turret.LookAtCenter(); }
 
   void onCreate() override;
   void onEnable() override;
@@ -35,7 +29,6 @@ class RpgGun : public Component {
   int increaseAttackSpeedRemain = 0;
   Handle<Object> spawnBullet;
   Handle<Particles> muzzle;
-  Turret turret;
 };
 
 }  // namespace Vornak::Quenlor

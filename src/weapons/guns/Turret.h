@@ -22,4 +22,25 @@ class Turret {
   Handle<Object> gun, stand, mirror;
 };
 
+/// Base of the placed guns: a turret that faces the origin when the gun comes out of the pool and
+/// the finger while it is aimed, and the switch that lets it fire, off until it is let go. A kind
+/// calls these hooks first when it overrides them.
+class PlacedGun : public Component {
+ public:
+  /// It fires while this is set.
+  bool activeShooting = false;
+
+  void LookAtMousePosition() { turret.LookAtMousePosition(); }
+  void LookAtCenter() { turret.LookAtCenter(); }
+
+  void onCreate() override { turret.Find(object()); }
+  void onEnable() override {
+    activeShooting = false;
+    LookAtCenter();
+  }
+
+ private:
+  Turret turret;
+};
+
 }  // namespace Vornak::Quenlor
