@@ -4,8 +4,6 @@
 
 namespace Vornak::Quenlor {
 
-class Object;
-
 /// How the titans and the pilots read their sticks.
 namespace TitanStick {
 
