@@ -1,8 +1,11 @@
 #include "core/Upward.h"
 
+#include "skills/SkillsToggle.h"
 #include "skills/TagsSkill.h"
 #include "skills/managers/VehicleManagers.h"
+#include "ui/ScreenParts.h"
 #include "ui/SettingMain.h"
+#include "ui/UIMain.h"
 #include "ui/UIMenu.h"
 
 // The core's only calls into the screens and the skill bar, which lie above it.
@@ -35,6 +38,32 @@ float Upward::ButtonVolume() {
 }
 
 Event<>& Upward::OnSaveSettingAudio() { return SettingMain::onSaveSettingAudioAction; }
+
+void Upward::ShowUIControlTitan() {
+  if (UIMain::instance) UIMain::instance->ShowUIControlTitan();
+}
+
+void Upward::HideUIControlTitan() {
+  if (UIMain::instance) UIMain::instance->HideUIControlTitan();
+}
+
+void Upward::SetActiveSpeakerManUI(bool active) {
+  if (UIMain::instance) UIMain::instance->SetActiveSpeakerManUI(active);
+}
+
+void Upward::SetActiveMainUIInGame(bool active) {
+  if (UIMain::instance) UIMain::instance->SetActiveMainUIInGame(active);
+}
+
+void Upward::SetFlyButtonActions(Touchable& button, std::function<void()> press,
+                                 std::function<void()> release) {
+  if (auto* events = dynamic_cast<EventButtonBase*>(&button))
+    events->SetPointUpDownAction(std::move(press), std::move(release));
+}
+
+void Upward::SwitchOnSkills() {
+  if (SkillsToggle::instance) SkillsToggle::instance->object().setActive(true);
+}
 
 void Upward::LowerTankCount() { --*TankManager::numberOfTank; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/widgets/Controls.h"
 
 namespace Vornak::Quenlor {
 
@@ -18,6 +19,18 @@ bool FireIsOn();
 float EffectVolume();
 float ButtonVolume();
 Event<>& OnSaveSettingAudio();
+
+// The titan control panel, and the main panel of the in-game screen under it.
+void ShowUIControlTitan();
+void HideUIControlTitan();
+/// The titan control panel together with its fly button.
+void SetActiveSpeakerManUI(bool active);
+void SetActiveMainUIInGame(bool active);
+/// Replaces what the fly button does when it is pressed and released.
+void SetFlyButtonActions(Touchable& button, std::function<void()> press,
+                         std::function<void()> release);
+/// Lets the current skill's manager read touches again.
+void SwitchOnSkills();
 
 /// A tank has left after its attack: the tank skill may send one more.
 void LowerTankCount();

@@ -1,0 +1,153 @@
+#include "titans/kinds/ClockMan.h"
+
+#include "core/Audio.h"
+#include "core/PellFunction.h"
+#include "core/Spawn.h"
+#include "engine/particles/Particles.h"
+
+namespace Vornak::Quenlor {
+
+REGISTER_COMPONENT(ClockMan);
+REGISTER_COMPONENT(ClockManBullet);
+
+namespace {
+
+template <class T>
+Handle<T> Named(Object& root, std::string_view name) {
+  return PellFunction::FindFirstChildWithName(root, name)->require<T>();
+}
+
+}  // namespace
+
+void ClockMan::InitComponents() {
+  TitanBase::InitComponents();
+  handMove = PellFunction::FindFirstChildWithName(object(), "handMove");
+  Up_Arm2 = PellFunction::FindFirstChildWithName(object(), "Up_Arm2");
+  bulletSpawn = PellFunction::FindFirstChildWithName(object(), "bulletSpawn");
+  spawnBulletEffect = Named<Particles>(object(), "spawnBulletEffect");
+  GatheringForceEf = Named<Particles>(object(), "GatheringForceEf");
+}
+
+void ClockMan::StartMove() {
+  TitanBase::StartMove();
+  Audio::instance->PlaySound(audioEnum::TvmanAction);
+}
+
+void ClockMan::AttackWithJoystick() {
+  vec2 d = AttackStick();
+  if (TitanStick::AtRest(d)) {
+    if (std::exchange(attackStateInLastFrame, false)) StopAttack();
+  } else if (TitanStick::InDeadZone(d)) {
+    return;
+  } else {
+    SteerHand(*handMove, vec2(Up_Arm2->position()), d, maxHandMoveDistance, handMoveSpeed);
+    if (!std::exchange(attackStateInLastFrame, true)) {
+      StartAttack();
+      Audio::instance->PlaySound(audioEnum::TvmanAction);
+    }
+  }
+  attackJoyStickLastFrame = d;
+}
+
+void ClockMan::StartAttack() { start(FireAuto()); }
+
+Routine ClockMan::FireAuto() {
+  GatheringForceEf->play();
+  co_await seconds(0.5f);
+  GatheringForceEf->stop();
+  for (;;) {
+    CreateBulletInSpawnPos();
+    co_await seconds(0.2f);
+    CreateBulletInSpawnPos();
+    co_await seconds(2.2f);
+  }
+}
+
+void ClockMan::StopAttack() {
+  GatheringForceEf->stop();
+  StopAllTimedRoutines();
+}
+
+void ClockMan::CreateBulletInSpawnPos() {
+  // Not under the skill-object holder: a shot still out when the map is cleared goes off by itself.
+  if (const Template* prefab = PoolMgr::GetSkillPrefabs(PrefabsSkillName::clockManBullet)) {
+    Object& shot = PoolMgr::SpawnPool(prefab);
+    shot.setPosition(vec3(vec2(bulletSpawn->position()), 0));
+    shot.setRotation(bulletSpawn->rotation());
+    shot.setActive(true);
+  }
+  spawnBulletEffect->play();
+}
+
+void ClockMan::TitanVoice() { Audio::instance->PlaySound(audioEnum::ClockManVoice); }
+
+// The shot
+
+ClockManBullet::ClockManBullet()
+    : BombBase({.radius = 5,
+                .force = 100,
+                .maxBlocksGetDame = 8,
+                .dameRandom = {30, 80},
+                .effectName = PrefabsEffectName::ClockManBulletExplode}) {}
+
+void ClockManBullet::InitComponents() {
+  BombBase::InitComponents();
+  vfx = Named<Particles>(object(), "vfx");
+  trail = Named<Particles>(object(), "trail");
+}
+
+void ClockManBullet::OnActive() {
+  BombBase::OnActive();
+  start(ActiveBulletAuto());
+}
+
+Routine ClockManBullet::ActiveBulletAuto() {
+  wailForTrailClear = false;
+  bombInfo.cl2->setEnabled(false);
+  co_await seconds(rng().between(0.6f, 1.4f) * timeActiveFromLaunch);
+  bombInfo.cl2->setEnabled(true);
+  co_await seconds(lifeTime);
+  if (!bombInfo.isExplode) Explode();
+}
+
+void ClockManBullet::onPhysicsStep() {
+  if (!wailForTrailClear) bombInfo.rb2->setVelocity(-object().up() * acceleration * kPhysicsStep);
+}
+
+void ClockManBullet::onContact(const Contact&) {
+  if (wailForTrailClear || bombInfo.isExplode) return;
+  Explode();
+  CreateRemainSmoke(vec2(object().position()));
+}
+
+void ClockManBullet::PlayExplodeSound() {
+  Audio::instance->PlaySound(audioEnum::spearkerManExplode);
+}
+
+void ClockManBullet::disableThis() {
+  bombInfo.cl2->setEnabled(false);
+  wailForTrailClear = true;
+  bombInfo.rb2->setVelocity(vec2(0));
+  vfx->emitting = false;
+  trail->emitting = false;
+  if (object().isActive()) start(WailForSmokeClear());
+}
+
+Routine ClockManBullet::WailForSmokeClear() {
+  while (trail->isAlive()) {
+    co_await nextFrame();
+    co_await nextFrame();
+    co_await nextFrame();
+  }
+  BombBase::disableThis();
+}
+
+void ClockManBullet::ITeleport(vec2 p) {
+  object().setPosition(vec3(p + 5.f * object().right(), 0));
+}
+
+void CreateRemainSmoke(vec2 position) {
+  SpawnEffect(PrefabsEffectName::BlackSmokeRemain, {position, {}, vec3(1)});
+}
+
+}  // namespace Vornak::Quenlor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "titans/TitanBase.h"
+#include "weapons/BombBase.h"
+
+namespace Vornak::Quenlor {
+
+/// A walking titan that charges for half a second and then fires pairs of shots from its hand for
+/// as long as the attack stick is pushed out of its dead zone.
+class ClockMan : public TitanBase {
+ public:
+  /// One shot from the muzzle.
+  void CreateBulletInSpawnPos();
+
+ protected:
+  void InitComponents() override;
+  void StartMove() override;
+  void AttackWithJoystick() override;
+  void StartAttack() override;
+  void StopAttack() override;
+  void TitanVoice() override;
+
+ private:
+  Routine FireAuto();
+
+  Handle<Object> handMove, Up_Arm2;
+  bool attackStateInLastFrame = false;
+  vec2 attackJoyStickLastFrame{0};
+  Handle<Object> bulletSpawn;
+  Handle<Particles> spawnBulletEffect, GatheringForceEf;
+};
+
+/// Flies straight along its down axis and explodes at the first thing it meets. Its trail dies out
+/// before it goes back to the pool.
+class ClockManBullet : public BombBase, public ITeleportable {
+ public:
+  static constexpr float acceleration = 25000, lifeTime = 5, timeActiveFromLaunch = 0;
+
+  ClockManBullet();
+
+  void ITeleport(vec2 pos) override;
+  void onPhysicsStep() override;
+  void onContact(const Contact&) override;
+
+ protected:
+  void InitComponents() override;
+  void OnActive() override;
+  void PlayExplodeSound() override;
+  void disableThis() override;
+  void onDisableEvent() override { stopAllRoutines(); }
+
+ private:
+  Routine ActiveBulletAuto();
+  Routine WailForSmokeClear();
+
+  bool wailForTrailClear = false;
+  Handle<Particles> vfx, trail;
+};
+
+/// The black smoke that a titan's shot leaves where it hit.
+void CreateRemainSmoke(vec2 position);
+
+}  // namespace Vornak::Quenlor
