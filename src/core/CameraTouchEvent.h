@@ -21,6 +21,7 @@ class CameraTouchEvent : public Singleton<CameraTouchEvent> {
 
   void ChangerToCameraFollow(Object& target);
   void ChangerToCameraDrag() { cameraFollowObject = false; }
+  bool IsFollowing() const { return cameraFollowObject; }
   void SetLimitCamera();
   void SetCameraToLeftEdge();
   /// Puts the view inside its limits at once.
