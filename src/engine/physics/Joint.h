@@ -79,6 +79,7 @@ class HingeJoint : public Joint {
   /// In either order.
   void setLimits(Range limits);
   void setUseLimits(bool use);
+  bool usesLimits() const { return useLimits_; }
   /// A speed of 0 makes the motor a brake, and a torque of 0 switches it off.
   void setMotor(float speed, float maxTorque);
   float angle() const;
