@@ -1,8 +1,8 @@
 #include "titans/HandFollow.h"
 
 #include "engine/base/Log.h"
-#include "engine/time/Clock.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Clock.h"
 
 namespace Vornak::Quenlor {
 

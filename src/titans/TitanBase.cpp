@@ -36,13 +36,15 @@ class TitanDeparture : public Component {
 
   void onFrame() override {
     // The flight is one of the titan's routines: if its kind stopped them all, it goes on here.
-    if (titan_ && titan_->isGoingAway && !titan_->flyCorou) titan_->flyCorou = titan_->start(
-        titan_->StartFlyAuto());
+    if (titan_ && titan_->isGoingAway && !titan_->flyCorou)
+      titan_->flyCorou = titan_->start(titan_->StartFlyAuto());
   }
 
   Handle<TitanFlyBase> titan_;
 };
 
+REGISTER_COMPONENT(TitanBase);
+REGISTER_COMPONENT(TitanFlyBase);
 REGISTER_COMPONENT(TitanDeparture);
 REGISTER_COMPONENT(ShortCircuitWithWater);
 
@@ -67,11 +69,11 @@ void TitanBase::onCreate() {
 }
 
 void TitanBase::InitComponents() {
-  for (TitanPartBase* part : object().getInChildren<TitanPartBase>())
-    part->SetTitan(*this);
+  for (TitanPartBase* part : object().getInChildren<TitanPartBase>()) part->SetTitan(*this);
   head = Handle<ConstantForce>(object().require<ConstantForce>());
   auto muscle = [this](std::string_view name) {
-    return Handle<ConstantForce>(PellFunction::FindFirstChildWithName(object(), name)->require<ConstantForce>());
+    return Handle<ConstantForce>(
+        PellFunction::FindFirstChildWithName(object(), name)->require<ConstantForce>());
   };
   upLeg1 = muscle("Up_Leg1");
   upLeg2 = muscle("Up_Leg2");
@@ -329,7 +331,13 @@ void TitanFlyBase::SetUI(Stick& attack, Stick& move, Button& close, Touchable& f
   fly.object().setActive(true);
   Handle<TitanFlyBase> self(this);
   Upward::SetFlyButtonActions(
-      fly, [self] { if (self) self->StartFly(); }, [self] { if (self) self->StopFly(); });
+      fly,
+      [self] {
+        if (self) self->StartFly();
+      },
+      [self] {
+        if (self) self->StopFly();
+      });
 }
 
 void TitanFlyBase::StartFly() {

@@ -22,6 +22,8 @@ class TitanPart : public ObjBase, public ITeleportable {
   TitanBase* Titan() const { return titan_.get(); }
 
   void Damage(float dame) override;
+  /// It stays on at zero health.
+  void Dead() override {}
   void IDamageByFire(float dame) override { ObjBase::IDamageByFire(2 * dame); }
   void IStartBurn() override {}
   void IStartMelt(float) override {}

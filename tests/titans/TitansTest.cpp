@@ -19,7 +19,9 @@ struct TitanCase {
   double attack = 6;
 };
 
-std::ostream& operator<<(std::ostream& out, const TitanCase& row) { return out << nameOf(row.skill); }
+std::ostream& operator<<(std::ostream& out, const TitanCase& row) {
+  return out << nameOf(row.skill);
+}
 
 std::string TitanCaseName(const testing::TestParamInfo<TitanCase>& info) {
   return std::string(nameOf(info.param.skill));

@@ -62,10 +62,10 @@ class TitanDrop : public TitanDropBase {
   }
 };
 
-#define TITAN_DROP(Dropper, Path)                                       \
-  class Dropper : public TitanDrop<Dropper> {                           \
+#define TITAN_DROP(Dropper, Path)                                      \
+  class Dropper : public TitanDrop<Dropper> {                          \
     const char* TitanPath() const override { return "Object/" #Path; } \
-  };                                                                    \
+  };                                                                   \
   REGISTER_COMPONENT(Dropper)
 
 TITAN_DROP(SpeakerManDrop, SpeakerMan);

@@ -1,0 +1,204 @@
+#include "core/Audio.h"
+#include "core/CameraTouchEvent.h"
+#include "core/PoolMgr.h"
+#include "skills/SkillsToggle.h"
+#include "support/SkillTest.h"
+#include "titans/TitanBase.h"
+#include "titans/TitanPart.h"
+#include "ui/UIMain.h"
+
+namespace Vornak::Quenlor {
+
+namespace {
+
+/// A titan of the shared skeleton with no weapon, handed the real controls.
+class Titans : public TowersTest {
+ protected:
+  static constexpr vec2 kOpen{92, -1};
+
+  TitanBase& Drop(std::string_view kind, vec2 at = kOpen) {
+    Object& made = Make(fmt::format(R"({{"name": "Test", "extends": "Shared/Titan/Body",
+        "with": {{"sheet": "Texture/Titans/ClockMan", "class": "{}"}}}})",
+                                    kind));
+    made.setPosition(at);
+    auto& titan = made.require<TitanBase>();
+    UIMain& screen = *UIMain::instance;
+    titan.SetUI(screen.GetAttackJoystickUIControlTitan(), screen.GetMoveJoystickUIControlTitan(),
+                screen.GetButtonCloseTitanControlUI(), screen.GetFlyButtonTitanControl());
+    screen.HideMainUIInGame();
+    titan.SetUpInAppeart();
+    return titan;
+  }
+  static Object& Panel() { return *UIMain::instance->ControlTitanUI; }
+  static Object& Part(TitanBase& titan, std::string_view name) {
+    return *titan.object().find(name);
+  }
+  static int Sounds(audioEnum clip) { return Audio::instance->soundList.at(clip).TimesStarted(); }
+};
+
+TEST_F(Titans, AStickPushedInTheAirOnlyTurnsItAndItWalksOnceAFootTouches) {
+  TitanBase& titan = Drop("TitanBase", {92, 40});
+  Panel().setActive(true);  // to reach the sticks while it falls
+  player().stick("MoveJoystick", {-1, 0});
+  player().wait(0.1);
+  EXPECT_EQ(titan.direction, -1);
+  EXPECT_EQ(titan.object().localScale().x, -1);
+  auto& upLeg = Part(titan, "Up_Leg1").require<ConstantForce>();
+  EXPECT_EQ(upLeg.torque, 0) << "no steps in the air";
+  ASSERT_TRUE(player().waitUntil([&] { return titan.totalFootCollision() > 0; }, 5));
+  player().wait(0.1);
+  EXPECT_NE(upLeg.torque, 0);
+  float walkedFrom = titan.object().position().x;
+  player().wait(2);
+  EXPECT_LT(titan.object().position().x, walkedFrom - 3);
+
+  // Let go: the steps stop, with the last forces left in place.
+  player().stick("MoveJoystick", vec2(0));
+  player().wait(0.1);
+  float kept = upLeg.torque;
+  vec2 push = titan.object().require<ConstantForce>().relativeForce;
+  player().wait(1.6);
+  EXPECT_EQ(upLeg.torque, kept);
+  EXPECT_EQ(titan.object().require<ConstantForce>().relativeForce, push);
+}
+
+TEST_F(Titans, TurningRestoresThePartsAndMirrorsTheirLimitsAHundredTimesOver) {
+  TitanBase& titan = Drop("TitanBase");
+  ASSERT_TRUE(player().waitUntil([&] { return Panel().isActive(); }, 5));
+  player().wait(1.5);
+  auto& knee = Part(titan, "Mid_leg1").require<HingeJoint>();
+  Range limits = knee.limits();
+  auto& shin = Part(titan, "Mid_leg1").require<TitanPartBase>();
+  shin.Damage(300);
+  ASSERT_LT(shin.health, shin.maxHealth);
+  for (int turn = 1; turn <= 100; ++turn) {
+    player().stick("MoveJoystick", {turn % 2 ? -1.f : 1.f, 0});
+    player().wait(0.05);
+  }
+  player().stick("MoveJoystick", vec2(0));
+  EXPECT_EQ(knee.limits().min, limits.min);  // an even number of turns
+  EXPECT_EQ(knee.limits().max, limits.max);
+  EXPECT_EQ(shin.health, shin.maxHealth);
+  player().wait(3);
+  // Nothing tore, and it still stands where it was.
+  for (Joint* joint : titan.object().getInChildren<Joint>()) EXPECT_TRUE(joint->connectedBody());
+  EXPECT_NEAR(titan.object().position().x, kOpen.x, 20);
+  EXPECT_GT(titan.object().position().y, -10);
+}
+
+TEST_F(Titans, OneThatNeverLandsGetsThePanelAndTheCameraAfterFourSeconds) {
+  TitanBase& titan = Drop("TitanBase", {92, 400});
+  player().wait(3.8);
+  EXPECT_FALSE(Panel().isActive());
+  player().wait(0.4);
+  EXPECT_TRUE(Panel().isActive());
+  EXPECT_TRUE(CameraTouchEvent::instance->IsFollowing());
+  EXPECT_EQ(titan.totalFootCollision(), 0);
+}
+
+TEST_F(Titans, WaterShortCircuitsItOnceAtTheFirstWetPartAndShowsThePanel) {
+  TitanBase& titan = Drop("TitanFlyBase", {92, 400});
+  auto circuits = titan.object().getInChildren<ShortCircuitWithWater>();
+  ASSERT_GE(circuits.size(), 1u);
+  ASSERT_LE(circuits.size(), 4u);
+  EXPECT_TRUE(Part(titan, "Foot1").get<ShortCircuitWithWater>() ||
+              Part(titan, "Foot2").get<ShortCircuitWithWater>());
+  int sparks = Sounds(audioEnum::AstroToiletShortCircuit);
+  for (ShortCircuitWithWater* circuit : circuits) circuit->IEnterWater(vec2(0));
+  EXPECT_EQ(Sounds(audioEnum::AstroToiletShortCircuit) - sparks, 1);
+  player().wait(2);
+  // Each part sparks once: dipped again, none of them does.
+  for (ShortCircuitWithWater* circuit : circuits) circuit->IEnterWater(vec2(0));
+  EXPECT_EQ(Sounds(audioEnum::AstroToiletShortCircuit) - sparks, 1);
+  EXPECT_TRUE(titan.IsHitByWater());
+  EXPECT_TRUE(Panel().isActive()) << "shown at once, before any foot touches";
+  EXPECT_EQ(titan.object().require<ConstantForce>().force, vec2(0));
+  EXPECT_TRUE(Part(titan, "electricEffect").isActive());
+
+  // Closed, a wet flyer goes at once, without flying.
+  Handle<TitanBase> held(titan);
+  int flights = Sounds(audioEnum::TvmanAction);
+  player().click("CloseSpeakerMan");
+  player().wait(0.05);
+  EXPECT_FALSE(held);
+  EXPECT_EQ(Sounds(audioEnum::TvmanAction), flights);
+  EXPECT_TRUE(UIMain::instance->mainUIInGame->isActive());
+}
+
+TEST_F(Titans, AFlyerClimbsOnTheButtonAndOnceSentAwayFliesOffWhateverItsKindStops) {
+  TitanBase& titan = Drop("TitanFlyBase");
+  ASSERT_TRUE(player().waitUntil([&] { return Panel().isActive(); }, 5));
+  player().wait(1.5);
+  float ground = titan.object().position().y;
+  player().press("FlyButton");
+  player().wait(3);
+  EXPECT_GT(titan.object().position().y - ground, 15);
+  player().release("FlyButton");
+  ASSERT_TRUE(player().waitUntil([&] { return titan.totalFootCollision() > 0; }, 6));
+
+  Handle<TitanBase> held(titan);
+  player().click("CloseSpeakerMan");
+  EXPECT_FALSE(Panel().isActive());
+  EXPECT_TRUE(SkillsToggle::instance->object().isActive());
+  // A second close, and a kind that stops every routine of its own, change nothing.
+  titan.GoAway();
+  titan.stopAllRoutines();
+  player().wait(1);
+  EXPECT_TRUE(held);
+  EXPECT_GT(titan.object().position().y, ground + 3);
+
+  // The next titan keeps the panel and the camera when this one has gone.
+  TitanBase& next = Drop("TitanBase", {150, 0});
+  ASSERT_TRUE(player().waitUntil([&] { return !held; }, 3));
+  EXPECT_TRUE(player().waitUntil([] { return Panel().isActive(); }, 5));
+  player().wait(0.2);
+  EXPECT_TRUE(Panel().isActive());
+  EXPECT_TRUE(CameraTouchEvent::instance->IsFollowing());
+  next.GoAway();
+}
+
+TEST_F(Titans, PartsBleedAtMostOnceAGapNeverDieTakeDoubleFireAndMoveTheirTitanOnce) {
+  TitanBase& titan = Drop("TitanBase");
+  ASSERT_TRUE(player().waitUntil([&] { return Panel().isActive(); }, 5));
+  auto& chest = Part(titan, "Up_Body").require<TitanPartBase>();
+  auto bleeding = [] { return int(FindActive("SpeakerManBlood").size()); };
+  for (int hit = 0; hit < 5; ++hit) chest.Damage(5000);
+  EXPECT_LE(bleeding(), 1);
+  EXPECT_EQ(chest.health, 0);
+  EXPECT_FALSE(chest.IsDead());
+  EXPECT_TRUE(chest.object().isActive());
+
+  auto& thigh = Part(titan, "Up_Leg2").require<TitanPartBase>();
+  thigh.IDamageByFire(10);
+  EXPECT_EQ(thigh.health, thigh.maxHealth - 20);
+  thigh.IStartBurn();
+  EXPECT_FALSE(thigh.isBurning);
+
+  vec2 first{40, 10};
+  thigh.ITeleport(first);
+  chest.ITeleport({120, 10});
+  EXPECT_THAT(titan.object().position(), IsNear(first, 0.01f));
+}
+
+TEST_F(Titans, APerTitanFootThatDiedStopsCountingBothWays) {
+  Object& made = Make(R"({"name": "Linked", "extends": "Shared/Titan/Body",
+      "with": {"sheet": "Texture/Titans/ClockMan", "class": "TitanBase"},
+      "overrides": {"Foot1": {"components": {"TitanFootPartBase": null,
+                                             "CameraManFootPart": {"bodyType": "foot", "titan": "Linked"}}}}})");
+  made.setPosition(kOpen);
+  auto& titan = made.require<TitanBase>();
+  auto& foot = made.find("Foot1")->require<CameraManFootPart>();
+  ASSERT_TRUE(player().waitUntil([&] { return titan.totalFootCollision() > 0; }, 6));
+  player().wait(1);
+  int count = titan.totalFootCollision();
+  foot.Damage(1e6);
+  EXPECT_TRUE(foot.IsDead());
+  EXPECT_FALSE(foot.object().require<HingeJoint>().isEnabled());
+  player().wait(2);
+  EXPECT_GE(titan.totalFootCollision(), 0);
+  EXPECT_LE(titan.totalFootCollision(), count);
+}
+
+}  // namespace
+
+}  // namespace Vornak::Quenlor
