@@ -10,9 +10,10 @@ namespace Vornak::Quenlor {
 
 /// The physics layers. Which of them meet is in "Layers.json".
 inline constexpr auto kLayerNames = std::to_array<std::string_view>(
-    {"default", "building", "buildingIron", "shards", "bullet", "contactWithGround", "ground",
-     "bomb", "limitCollider", "vehicle", "vehicleInCage", "human", "decorate", "humanInCage",
-     "humanCage", "weapon", "Water", "magnetic", "field"});
+    {"default",  "building",    "buildingIron",  "shards",  "bullet",        "contactWithGround",
+     "ground",   "bomb",        "limitCollider", "vehicle", "vehicleInCage", "human",
+     "decorate", "humanInCage", "humanCage",     "weapon",  "Water",         "magnetic",
+     "field",    "pilot"});
 
 /// A name that is no layer does not compile.
 consteval Layer LayerNamed(std::string_view name) {
