@@ -271,7 +271,7 @@ TEST_F(Pilots, ClosingTwiceLeavesOnce) {
   Handle<Object> gone = pilot.object();
   int engines = Started(audioEnum::AstroToiletFlyEngine);
   CloseButton().onClick();
-  player().wait(1);
+  player().wait(0.3);
   CloseButton().onClick();
   ASSERT_TRUE(player().waitUntil([&] { return !gone; }, 6));
   player().wait(3);
