@@ -172,10 +172,13 @@ TEST_F(Pilots, PushedTowardATowerFromEitherSideTheCannonsWreckIt) {
     SCOPED_TRACE(way);
     Drop<AstroToilet>(SkillID::AstroToilet, from + vec2(-8 * way, 0));
     Fly(player(), {way, 0}, 0.05);
+    int heard = Started(audioEnum::BallLightningAttack);
     player().stick("AttackJoystick", {way, 0});
     player().wait(0.8);
     player().stick("AttackJoystick", vec2(0));
     EXPECT_GT(Harmed(), 8);
+    // The volley's three land together, and are heard as one.
+    EXPECT_EQ(Started(audioEnum::BallLightningAttack), heard + 1);
     Reset();
   }
 }
