@@ -21,7 +21,8 @@ class CameraTouchEvent : public Singleton<CameraTouchEvent> {
 
   void ChangerToCameraFollow(Object& target);
   void ChangerToCameraDrag() { cameraFollowObject = false; }
-  bool IsFollowing() const { return cameraFollowObject; }
+  /// What the camera follows, or null while the player drags it.
+  Object* Followed() const { return cameraFollowObject ? objectFollow.get() : nullptr; }
   void SetLimitCamera();
   void SetCameraToLeftEdge();
   /// Puts the view inside its limits at once.

@@ -10,9 +10,10 @@ namespace Vornak::Quenlor {
 
 /// The physics layers. Which of them meet is in "Layers.json".
 inline constexpr auto kLayerNames = std::to_array<std::string_view>(
-    {"default", "building", "buildingIron", "shards", "bullet", "contactWithGround", "ground",
-     "bomb", "limitCollider", "vehicle", "vehicleInCage", "human", "decorate", "humanInCage",
-     "humanCage", "weapon", "Water", "magnetic", "field"});
+    {"default",  "building",    "buildingIron",  "shards",  "bullet",        "contactWithGround",
+     "ground",   "bomb",        "limitCollider", "vehicle", "vehicleInCage", "human",
+     "decorate", "humanInCage", "humanCage",     "weapon",  "Water",         "magnetic",
+     "field",    "pilot"});
 
 /// A name that is no layer does not compile.
 consteval Layer LayerNamed(std::string_view name) {
@@ -51,10 +52,12 @@ struct TagAndLayer {
   static constexpr Layer magneticLayerMask = LayerNamed("magnetic");
   /// Triggers that take in what they reach: shots and bombs as well as the city.
   static constexpr Layer fieldLayerMask = LayerNamed("field");
+  /// A free-flying pilot's body: hurt by blasts, passed by shots, bombs and fields.
+  static constexpr Layer pilotLayerMask = LayerNamed("pilot");
 
   static constexpr LayerMask GetBuildingBlockLayer() { return kStructure; }
   static constexpr LayerMask GetConnectBlockLayer() { return kBlocks; }
-  static constexpr LayerMask GetBombCanApplyLayers() { return kCity | weapon; }
+  static constexpr LayerMask GetBombCanApplyLayers() { return kCity | weapon | pilotLayerMask; }
   static constexpr LayerMask GetPointEffector2DBlackHoleLayers() { return kCity | shardsLayerMask; }
   static constexpr LayerMask GetPullableGravityWeaponLayers() { return kCity; }
   static constexpr LayerMask GetSmashableGravityWeaponLayers() { return kCity | shardsLayerMask; }
@@ -73,7 +76,9 @@ struct TagAndLayer {
   }
   static constexpr LayerMask GetSpearByAcidRainLayer() { return kBlocks; }
   static constexpr LayerMask GetClingingByVinesLayer() { return kBlocks | kVehicles; }
-  static constexpr LayerMask GetCameraManHammerDamagerLayer() { return kCity | weapon; }
+  static constexpr LayerMask GetCameraManHammerDamagerLayer() {
+    return kCity | weapon | pilotLayerMask;
+  }
   static constexpr LayerMask GetDeviceNodeLayer() {
     return buildingIronLayerMask | decorateLayerMask;
   }

@@ -92,7 +92,7 @@ TEST_F(Titans, OneThatNeverLandsGetsThePanelAndTheCameraAfterFourSeconds) {
   EXPECT_FALSE(Panel().isActive());
   player().wait(0.4);
   EXPECT_TRUE(Panel().isActive());
-  EXPECT_TRUE(CameraTouchEvent::instance->IsFollowing());
+  EXPECT_TRUE(CameraTouchEvent::instance->Followed());
   EXPECT_EQ(titan.totalFootCollision(), 0);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Titans, AFlyerClimbsOnTheButtonAndOnceSentAwayFliesOffWhateverItsKindStop
   EXPECT_TRUE(player().waitUntil([] { return Panel().isActive(); }, 5));
   player().wait(0.2);
   EXPECT_TRUE(Panel().isActive());
-  EXPECT_TRUE(CameraTouchEvent::instance->IsFollowing());
+  EXPECT_TRUE(CameraTouchEvent::instance->Followed());
   next.GoAway();
 }
 

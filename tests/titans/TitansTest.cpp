@@ -90,7 +90,7 @@ TEST_P(EveryTitan, LandsWalksBothWaysWrecksATowerAndLeaves) {
   EXPECT_FALSE(Panel().isActive());
   EXPECT_TRUE(UIMain::instance->mainUIInGame->isActive());
   EXPECT_TRUE(SkillsToggle::instance->object().isActive());
-  EXPECT_FALSE(CameraTouchEvent::instance->IsFollowing());
+  EXPECT_FALSE(CameraTouchEvent::instance->Followed());
   EXPECT_TRUE(player().waitUntil([&] { return !held; }, 4));
 }
 

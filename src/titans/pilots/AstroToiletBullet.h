@@ -1,0 +1,43 @@
+#pragma once
+
+#include <limits>
+
+#include "weapons/BombBase.h"
+
+namespace Vornak::Quenlor {
+
+/// A shot of the toilet astronaut's cannons: it flies straight along its down axis and bursts on
+/// the first thing it meets, or after 3 s.
+class AstroToiletBullet : public BombBase, public ITeleportable {
+ public:
+  static constexpr float acceleration = 12000;
+  static constexpr float lifeTime = 3;
+  /// Seconds, times a random factor, with its collider off after launch.
+  static constexpr float timeActiveFromLaunch = 0;
+  /// Shared by all the shots, so that a volley that lands together is heard once.
+  static inline PerRun<float> lastTimePlayContactSound{std::numeric_limits<float>::lowest()};
+  static constexpr float kContactSoundInterval = 0.2f;
+
+  AstroToiletBullet()
+      : BombBase({.radius = 6,
+                  .force = 120,
+                  .maxBlocksGetDame = 8,
+                  .dameRandom = {40, 100},
+                  .effectName = PrefabsEffectName::AstroToiletBulletExplode,
+                  .effectScale = 1}) {}
+
+  void ITeleport(vec2 pos) override;
+  void onPhysicsStep() override;
+  void onContact(const Contact& contact) override;
+
+ private:
+  void InitComponents() override;
+  void OnActive() override;
+  void PlayExplodeSound() override {}
+  void onDisableEvent() override;
+  Routine ActiveBulletAuto();
+
+  TaskHandle activeBulletCoroutine;
+};
+
+}  // namespace Vornak::Quenlor
