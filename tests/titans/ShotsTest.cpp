@@ -260,7 +260,7 @@ TEST_F(Shots, TheRackAimsWithinFortyDegreesFacingRightAndFortyAboveOrThirtyBelow
     }
     // Facing left the rack is drawn mirrored: its right axis points opposite to the aim, and
     // its rockets fly against it.
-    EXPECT_NEAR(rack.angle(), row.angle, 1);
+    EXPECT_NEAR(rack.angle(), row.angle, 2.5f) << "it lags a little behind the swaying body";
     Attack(vec2(0));
     player().wait(0.3);
   }
