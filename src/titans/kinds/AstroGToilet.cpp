@@ -20,12 +20,12 @@ constexpr float kEngineRest = 5;
 
 void AstroGToilet::InitComponents() {
   TitanBase::InitComponents();
-  rocketAxis = Descendant(object(), "rocketAxis");
-  handMove = Descendant(object(), "handMove");
-  handMoveFromCenter = Descendant(object(), "Up_Arm2");
-  rocket1 = Named<AstroGToiletGun>(object(), "rocket1");
-  rocket2 = Named<AstroGToiletGun>(object(), "rocket2");
-  overlapSmoke = Named<Particles>(object(), "overlapSmoke");
+  rocketAxis = NamedObject(object(), "rocketAxis");
+  handMove = NamedObject(object(), "handMove");
+  handMoveFromCenter = NamedObject(object(), "Up_Arm2");
+  rocket1 = NamedChild<AstroGToiletGun>(object(), "rocket1");
+  rocket2 = NamedChild<AstroGToiletGun>(object(), "rocket2");
+  overlapSmoke = NamedChild<Particles>(object(), "overlapSmoke");
 }
 
 void AstroGToilet::StartMove() {
@@ -81,7 +81,7 @@ void AstroGToilet::TitanVoice() { Audio::instance->PlaySound(audioEnum::AstroGTo
 
 void AstroGToiletGun::read(Fields& fields) { fields.read("delay", delay); }
 
-void AstroGToiletGun::onCreate() { spawn = Named<Particles>(object(), "spawn"); }
+void AstroGToiletGun::onCreate() { spawn = NamedChild<Particles>(object(), "spawn"); }
 
 void AstroGToiletGun::StartGun() {
   stopAllRoutines();
@@ -121,8 +121,8 @@ void AstroGToiletRocket::read(Fields& fields) { fields.read("noise", noise); }
 
 void AstroGToiletRocket::InitComponents() {
   BombBase::InitComponents();
-  mainSprite = Descendant(object(), "mainSprite");
-  fireTrail = Named<Particles>(object(), "fireTrail");
+  mainSprite = NamedObject(object(), "mainSprite");
+  fireTrail = NamedChild<Particles>(object(), "fireTrail");
   if (*fireTrailLifeTime == 0)
     fireTrailLifeTime = PellFunction::GetParticleLongestLifeTime(fireTrail->object());
 }

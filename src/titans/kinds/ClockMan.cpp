@@ -15,8 +15,8 @@ void ClockMan::InitComponents() {
   handMove = PellFunction::FindFirstChildWithName(object(), "handMove");
   Up_Arm2 = PellFunction::FindFirstChildWithName(object(), "Up_Arm2");
   bulletSpawn = PellFunction::FindFirstChildWithName(object(), "bulletSpawn");
-  spawnBulletEffect = Named<Particles>(object(), "spawnBulletEffect");
-  GatheringForceEf = Named<Particles>(object(), "GatheringForceEf");
+  spawnBulletEffect = NamedChild<Particles>(object(), "spawnBulletEffect");
+  GatheringForceEf = NamedChild<Particles>(object(), "GatheringForceEf");
 }
 
 void ClockMan::StartMove() {
@@ -83,8 +83,8 @@ ClockManBullet::ClockManBullet()
 
 void ClockManBullet::InitComponents() {
   BombBase::InitComponents();
-  vfx = Named<Particles>(object(), "vfx");
-  trail = Named<Particles>(object(), "trail");
+  vfx = NamedChild<Particles>(object(), "vfx");
+  trail = NamedChild<Particles>(object(), "trail");
 }
 
 void ClockManBullet::OnActive() {

@@ -23,9 +23,9 @@ constexpr float kFlightTime = 2, kReload = 2;
 
 void DestroyedTitansDuo::InitComponents() {
   TitanFlyBase::InitComponents();
-  handMove = Descendant(object(), "handMove");
-  handMoveFromCenter = Descendant(object(), "Up_Arm2");
-  FireEffect = Named<Particles>(object(), "FireEffect");
+  handMove = NamedObject(object(), "handMove");
+  handMoveFromCenter = NamedObject(object(), "Up_Arm2");
+  FireEffect = NamedChild<Particles>(object(), "FireEffect");
 }
 
 void DestroyedTitansDuo::AttackWithJoystick() {

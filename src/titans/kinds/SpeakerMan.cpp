@@ -12,11 +12,11 @@ REGISTER_COMPONENT(SpeakerManBullet);
 
 void SpeakerMan::InitComponents() {
   TitanFlyBase::InitComponents();
-  handGun1 = Descendant(object(), "handGun1");
-  handGun2 = Descendant(object(), "handGun2");
-  bulletSpawn2 = Descendant(object(), "bulletSpawn2");
-  mainSpriteGun2 = Descendant(object(), "mainSpriteGun2");
-  spawnBulletEffect = Named<Particles>(object(), "spawnBulletEffect");
+  handGun1 = NamedObject(object(), "handGun1");
+  handGun2 = NamedObject(object(), "handGun2");
+  bulletSpawn2 = NamedObject(object(), "bulletSpawn2");
+  mainSpriteGun2 = NamedObject(object(), "mainSpriteGun2");
+  spawnBulletEffect = NamedChild<Particles>(object(), "spawnBulletEffect");
 }
 
 // No dead zone: the lightest touch starts the guns, which turn from the next frame on.
