@@ -29,7 +29,8 @@ void TurnToward(Object& pivot, float angle, float speed);
 float AimAlongFacing(float angle, bool facingRight);
 
 /// The aim of a head or rack that the mirrored titan turns about: facing left, the angle is turned
-/// by 180 and held within 30 degrees above and 40 below the facing. Facing right as above.
+/// by 180 and held to 320 through 360 and 0 through 30. Drawn mirrored, that points at most 40
+/// degrees above the facing and 30 below it. Facing right as above.
 float AimInMirror(float angle, bool facingRight);
 
 }  // namespace Vornak::Quenlor

@@ -94,7 +94,11 @@ TEST_P(EveryTitan, LandsWalksBothWaysWrecksATowerAndLeaves) {
   EXPECT_TRUE(player().waitUntil([&] { return !held; }, 4));
 }
 
-INSTANTIATE_TEST_SUITE_P(Titans, EveryTitan, testing::Values(TitanCase{SkillID::ClockMan}),
+INSTANTIATE_TEST_SUITE_P(Titans, EveryTitan,
+                         testing::Values(TitanCase{SkillID::ClockMan},
+                                         TitanCase{SkillID::TitanSpeakerMan, /*flies=*/true},
+                                         TitanCase{SkillID::DestroyedTitansDuo, /*flies=*/true},
+                                         TitanCase{SkillID::AstroGToilet}),
                          TitanCaseName);
 
 }  // namespace

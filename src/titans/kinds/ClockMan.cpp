@@ -10,22 +10,13 @@ namespace Vornak::Quenlor {
 REGISTER_COMPONENT(ClockMan);
 REGISTER_COMPONENT(ClockManBullet);
 
-namespace {
-
-template <class T>
-Handle<T> Named(Object& root, std::string_view name) {
-  return PellFunction::FindFirstChildWithName(root, name)->require<T>();
-}
-
-}  // namespace
-
 void ClockMan::InitComponents() {
   TitanBase::InitComponents();
   handMove = PellFunction::FindFirstChildWithName(object(), "handMove");
   Up_Arm2 = PellFunction::FindFirstChildWithName(object(), "Up_Arm2");
   bulletSpawn = PellFunction::FindFirstChildWithName(object(), "bulletSpawn");
-  spawnBulletEffect = Named<Particles>(object(), "spawnBulletEffect");
-  GatheringForceEf = Named<Particles>(object(), "GatheringForceEf");
+  spawnBulletEffect = NamedChild<Particles>(object(), "spawnBulletEffect");
+  GatheringForceEf = NamedChild<Particles>(object(), "GatheringForceEf");
 }
 
 void ClockMan::StartMove() {
@@ -84,16 +75,16 @@ void ClockMan::TitanVoice() { Audio::instance->PlaySound(audioEnum::ClockManVoic
 // The shot
 
 ClockManBullet::ClockManBullet()
-    : BombBase({.radius = 5,
-                .force = 100,
-                .maxBlocksGetDame = 8,
-                .dameRandom = {30, 80},
-                .effectName = PrefabsEffectName::ClockManBulletExplode}) {}
+    : TitanShot({.radius = 5,
+                 .force = 100,
+                 .maxBlocksGetDame = 8,
+                 .dameRandom = {30, 80},
+                 .effectName = PrefabsEffectName::ClockManBulletExplode}) {}
 
 void ClockManBullet::InitComponents() {
   BombBase::InitComponents();
-  vfx = Named<Particles>(object(), "vfx");
-  trail = Named<Particles>(object(), "trail");
+  vfx = NamedChild<Particles>(object(), "vfx");
+  trail = NamedChild<Particles>(object(), "trail");
 }
 
 void ClockManBullet::OnActive() {
@@ -111,17 +102,13 @@ Routine ClockManBullet::ActiveBulletAuto() {
 }
 
 void ClockManBullet::onPhysicsStep() {
-  if (!wailForTrailClear) bombInfo.rb2->setVelocity(-object().up() * acceleration * kPhysicsStep);
+  if (!wailForTrailClear) Fly(acceleration);
 }
 
 void ClockManBullet::onContact(const Contact&) {
   if (wailForTrailClear || bombInfo.isExplode) return;
   Explode();
-  CreateRemainSmoke(vec2(object().position()));
-}
-
-void ClockManBullet::PlayExplodeSound() {
-  Audio::instance->PlaySound(audioEnum::spearkerManExplode);
+  CreateRemainSmoke();
 }
 
 void ClockManBullet::disableThis() {
@@ -140,14 +127,6 @@ Routine ClockManBullet::WailForSmokeClear() {
     co_await nextFrame();
   }
   BombBase::disableThis();
-}
-
-void ClockManBullet::ITeleport(vec2 p) {
-  object().setPosition(vec3(p + 5.f * object().right(), 0));
-}
-
-void CreateRemainSmoke(vec2 position) {
-  SpawnEffect(PrefabsEffectName::BlackSmokeRemain, {position, {}, vec3(1)});
 }
 
 }  // namespace Vornak::Quenlor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "titans/TitanBase.h"
-#include "weapons/BombBase.h"
+#include "titans/kinds/TitanShot.h"
 
 namespace Vornak::Quenlor {
 
@@ -32,22 +32,19 @@ class ClockMan : public TitanBase {
 
 /// Flies straight along its down axis and explodes at the first thing it meets. Its trail dies out
 /// before it goes back to the pool.
-class ClockManBullet : public BombBase, public ITeleportable {
+class ClockManBullet : public TitanShot {
  public:
   static constexpr float acceleration = 25000, lifeTime = 5, timeActiveFromLaunch = 0;
 
   ClockManBullet();
 
-  void ITeleport(vec2 pos) override;
   void onPhysicsStep() override;
   void onContact(const Contact&) override;
 
  protected:
   void InitComponents() override;
   void OnActive() override;
-  void PlayExplodeSound() override;
   void disableThis() override;
-  void onDisableEvent() override { stopAllRoutines(); }
 
  private:
   Routine ActiveBulletAuto();
@@ -56,8 +53,5 @@ class ClockManBullet : public BombBase, public ITeleportable {
   bool wailForTrailClear = false;
   Handle<Particles> vfx, trail;
 };
-
-/// The black smoke that a titan's shot leaves where it hit.
-void CreateRemainSmoke(vec2 position);
 
 }  // namespace Vornak::Quenlor
