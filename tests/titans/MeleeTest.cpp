@@ -199,9 +199,9 @@ TEST_F(Melee, TheHammerHitsOnlyWhatItKnocksAwayFastAndAtMostOnceInAFifthOfASecon
   grazed.object().setActive(false);
 
   // Swung hard through a row, it strikes the first two together and the next not at all, as that
-  // comes within a fifth of a second; the last, later, is a second blow.
+  // comes within a fifth of a second; swung down later, it strikes again.
   std::vector<ObjBase*> row;
-  for (vec2 at : {vec2(8, 1), vec2(8, -1), vec2(11, 0), vec2(30, 0)})
+  for (vec2 at : {vec2(8, 1), vec2(8, -1), vec2(11, 0)})
     row.push_back(&Floating(hammer.position() + at).require<ObjBase>());
   body.setVelocity({40, 0});
   ASSERT_TRUE(player().waitUntil([&] { return head.LastHit() != kLongAgo; }, 1));
@@ -211,7 +211,11 @@ TEST_F(Melee, TheHammerHitsOnlyWhatItKnocksAwayFastAndAtMostOnceInAFifthOfASecon
   EXPECT_EQ(blows(), 1);
   EXPECT_TRUE(Hurt(*row[0]) && Hurt(*row[1]) && Hurt(*row[2]))
       << "all within reach of the one blow";
-  player().wait(0.5);
+  body.setVelocity(vec2(0));
+  player().wait(0.2);
+  Floating(hammer.position() - vec2(0, 8));
+  body.setVelocity({0, -40});
+  player().wait(0.3);
   EXPECT_GT(head.LastHit(), first + CameraManHammer::kCoolDown);
   EXPECT_EQ(blows(), 2);
 }
