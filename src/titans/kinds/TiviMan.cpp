@@ -86,9 +86,10 @@ void TiviMan::TitanVoice() { Audio::instance->PlaySound(audioEnum::TiviManVoice)
 
 void TiviManBlade::InitInAwake() {
   TitanPartBase::InitInAwake();
-  Object& effect = object().child("slideEffect");
-  slideEffect =
-      effect.get<Particles>() ? effect.get<Particles>() : effect.getInChildren<Particles>().front();
+  std::vector<Particles*> effects =
+      object().child("slideEffect").getInChildren<Particles>(Search::All);
+  if (effects.empty()) throw ContentError("\"slideEffect\" has no particles");
+  slideEffect = effects.front();
   applyForceToBuildingPos = object().child("applyForceToBuildingPos");
 }
 
