@@ -1,4 +1,5 @@
 #include "core/PoolMgr.h"
+#include "core/Spawn.h"
 #include "support/SkillTest.h"
 #include "titans/kinds/CameraMan.h"
 #include "titans/kinds/DrillMan.h"
@@ -218,6 +219,34 @@ TEST_F(Melee, TheHammerHitsOnlyWhatItKnocksAwayFastAndAtMostOnceInAFifthOfASecon
   player().wait(0.3);
   EXPECT_GT(head.LastHit(), first + CameraManHammer::kCoolDown);
   EXPECT_EQ(blows(), 2);
+}
+
+TEST_F(Melee, ASlashThrowsTheFirstTwentyTwoItFindsButNoTitanAndGoesBackToThePool) {
+  struct Case {
+    int plain, titans;
+    int thrown;
+  };
+  for (Case row : {Case{30, 0, 22}, Case{4, 4, 4}}) {
+    SCOPED_TRACE(testing::Message() << row.plain << " plain, " << row.titans << " titans");
+    Reset();
+    // The slash strikes 20 ahead of where it starts; the bodies stand in a grid about that point.
+    vec2 centre = kSky + vec2(TiviManSlash::reach, 0);
+    std::vector<Body*> plain, titans;
+    for (int i = 0; i < row.plain + row.titans; ++i) {
+      vec2 at = centre + vec2(float(i % 6) * 2 - 5, float(i / 6) * 2 - 5);
+      bool titan = i >= row.plain;
+      (titan ? titans : plain).push_back(&Floating(at, titan).require<Body>());
+    }
+    Object& slash = SpawnSkillObject(PrefabsSkillName::TiviManSlashAttack, {kSky, 0});
+    slash.require<TiviManSlash>().StartAttack();
+    auto thrown = [](Body* body) {
+      float speed = glm::length(body->velocity());
+      return speed > TiviManSlash::force * 0.84f && speed < TiviManSlash::force * 1.16f;
+    };
+    EXPECT_EQ(std::ranges::count_if(plain, thrown), row.thrown);
+    EXPECT_EQ(std::ranges::count_if(titans, thrown), 0);
+    EXPECT_TRUE(player().waitUntil([&] { return !slash.isActive(); }, 2));
+  }
 }
 
 TEST_F(Melee, ADrillHurtsAllThatItMeetsButTheTitansAndRaisesDustOnceForThem) {
