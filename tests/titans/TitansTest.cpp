@@ -98,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Titans, EveryTitan,
                          testing::Values(TitanCase{SkillID::ClockMan},
                                          TitanCase{SkillID::TitanSpeakerMan, /*flies=*/true},
                                          TitanCase{SkillID::DestroyedTitansDuo, /*flies=*/true},
-                                         TitanCase{SkillID::AstroGToilet}),
+                                         TitanCase{SkillID::AstroGToilet},
+                                         TitanCase{SkillID::TitanCameraMan, /*flies=*/true},
+                                         TitanCase{SkillID::TitanDrillMan},
+                                         TitanCase{SkillID::TitanTVMan, /*flies=*/true},
+                                         TitanCase{SkillID::TVWomen}),
                          TitanCaseName);
 
 }  // namespace
