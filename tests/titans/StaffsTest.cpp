@@ -140,6 +140,14 @@ TEST_F(StaffsTitanTest, TheMonkeySpinsItsStaffOutsideTheDeadZoneUntilTheStickRes
   auto& wukong = Drop<Wukong>(SkillID::Wukong);
   auto& staff = Named(wukong.object(), "ironStaff").require<IronStaff>();
   Object& trail = Named(wukong.object(), "ironStaffTrail");
+  // The staff hand follows the stick within half a second.
+  Object& hand = Named(wukong.object(), "handMove");
+  Object& shoulder = Named(wukong.object(), "Up_Arm2");
+  player().stick("AttackJoystick", {-0.6f, 0.8f});
+  player().wait(0.5);
+  EXPECT_THAT(hand.position(), IsNear(shoulder.position() + vec2(-0.6f, 0.8f) * 12.f, 2));
+  player().stick("AttackJoystick", vec2(0));
+  player().wait(0.2);
   struct Step {
     vec2 stick;
     bool spins;
