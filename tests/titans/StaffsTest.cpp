@@ -210,6 +210,31 @@ TEST_F(StaffsTitanTest, TurningTheMonkeyMirrorsHisBeard) {
   EXPECT_EQ(one.localPosition(), first);
 }
 
+TEST_F(StaffsTitanTest, ThrownSwordsFlyTowardTheStickWhicheverWayTheTitanFaces) {
+  auto& pc = Drop<TitanPC>(SkillID::TitanPC);
+  Object& ring = pc.Swords()->object();
+  for (int facing : {1, -1})
+    for (vec2 stick : {vec2(0.6f, 0.8f), vec2(-0.6f, 0.8f)}) {
+      SCOPED_TRACE(fmt::format("facing {}, stick ({}, {})", facing, stick.x, stick.y));
+      Face(pc, facing);
+      EXPECT_EQ(ring.localScale().x > 0, facing > 0);
+      player().stick("AttackJoystick", stick);
+      // Throws at 0.3, 1.0, 1.7 and 2.4 s; by the last the ring has turned.
+      player().wait(2.5);
+      Object* newest = nullptr;
+      for (Object* root : scene().roots())
+        if (root->isActive() && root->get<TitanPcSwords>() &&
+            (!newest || glm::distance(root->position(), pc.object().position()) <
+                            glm::distance(newest->position(), pc.object().position())))
+          newest = root;
+      ASSERT_TRUE(newest);
+      vec2 flight = newest->require<Body>().velocity();
+      EXPECT_GT(glm::dot(glm::normalize(flight), stick), 0.95f);
+      player().stick("AttackJoystick", vec2(0));
+      player().wait(0.5);
+    }
+}
+
 struct RingCase {
   const char* name;
   int places;
