@@ -235,6 +235,20 @@ TEST_F(StaffsTitanTest, ThrownSwordsFlyTowardTheStickWhicheverWayTheTitanFaces) 
     }
 }
 
+TEST_F(StaffsTitanTest, BothWreckTheTowerOnTheirRightToo) {
+  // The shared end-to-end test strikes leftward; this is the other way.
+  for (SkillID skill : {SkillID::TitanPC, SkillID::Wukong}) {
+    SCOPED_TRACE(nameOf(skill));
+    auto& titan = Drop<TitanBase>(skill);
+    Face(titan, 1);
+    player().stick("AttackJoystick", {1, 0.1f});
+    player().wait(6);
+    player().stick("AttackJoystick", vec2(0));
+    EXPECT_GT(Harmed(), 10);
+    Reset();
+  }
+}
+
 struct RingCase {
   const char* name;
   int places;
