@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Titans, EveryTitan,
                                          TitanCase{SkillID::TitanCameraMan, /*flies=*/true},
                                          TitanCase{SkillID::TitanDrillMan},
                                          TitanCase{SkillID::TitanTVMan, /*flies=*/true},
-                                         TitanCase{SkillID::TVWomen}),
+                                         TitanCase{SkillID::TVWomen},
+                                         TitanCase{SkillID::Wukong, /*flies=*/true},
+                                         TitanCase{SkillID::TitanPC, /*flies=*/true}),
                          TitanCaseName);
 
 }  // namespace

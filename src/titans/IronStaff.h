@@ -1,0 +1,44 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/physics/Body.h"
+#include "titans/MeleeHit.h"
+
+namespace Vornak::Quenlor {
+
+/// The monkey titan's staff: a long iron rod that turns freely in its hand on its own body. While
+/// it spins, whatever its trigger runs into is struck around "damagerPos" (its titan's parts are
+/// spared) and thrown away from the staff's middle, at most once every quarter of a second.
+/// Every knock rings out, struck or not. "ironStaffTrail" shows only while it spins.
+class IronStaff : public Component {
+ public:
+  static constexpr float kCoolDown = 0.25f;
+  static constexpr Range kDamage{70, 150}, kPush{83, 200};
+
+  /// Degrees a second, held while it spins.
+  float rotateForce = 900;
+
+  void StartRotate();
+  void StopRotate();
+  bool IsRotating() const { return isRotate; }
+  /// What the last blow found, whether or not it hurt it.
+  const std::vector<Collider*>& LastContacts() const { return contactCl2; }
+
+  void read(Fields& fields) override;
+  void onCreate() override;
+  void onFrame() override;
+  void onTriggerEnter(Collider& other) override;
+
+ private:
+  static inline LayerMask damagerLayer = LayerMask::all();
+
+  Handle<Object> damagerPos;
+  bool isRotate = false;
+  Handle<Body> rb2;
+  Handle<Object> ironStaffTrail;
+  std::vector<Collider*> contactCl2;
+  float lastTimeDamagerTarget = std::numeric_limits<float>::lowest();
+};
+
+}  // namespace Vornak::Quenlor
