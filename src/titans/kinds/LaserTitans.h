@@ -44,7 +44,6 @@ class SonaMan : public TitanFlyBase {
   void StopAttack() override;
 
  private:
-  friend class LasersTest;
   void RotateHandAndChestLaserFollowJoystick(vec2 d);
   void RotateAutoMiniLaser();
   Routine UpdateMiniLaserAuto(float combineTime);
@@ -94,7 +93,6 @@ class ErlangShen : public TitanFlyBase {
   void TitanVoice() override;
 
  private:
-  friend class LasersTest;
   void RotateHandAndChestLaserFollowJoystick(vec2 d);
   void StartFire();
   void StopFire();

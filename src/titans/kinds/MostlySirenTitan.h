@@ -29,7 +29,6 @@ class MostlySirenTitan : public TitanFlyBase {
   void TitanVoice() override;
 
  private:
-  friend class LasersTest;
   void SpawnDropBombMachine();
   void UpdateLaserPos();
 
