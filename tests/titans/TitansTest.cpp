@@ -104,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Titans, EveryTitan,
                                          TitanCase{SkillID::TitanTVMan, /*flies=*/true},
                                          TitanCase{SkillID::TVWomen},
                                          TitanCase{SkillID::Wukong, /*flies=*/true},
-                                         TitanCase{SkillID::TitanPC, /*flies=*/true}),
+                                         TitanCase{SkillID::TitanPC, /*flies=*/true},
+                                         TitanCase{SkillID::TitanSonar, /*flies=*/true},
+                                         TitanCase{SkillID::ErlangShen, /*flies=*/true},
+                                         // Its first bomb rain comes 3 s into the attack.
+                                         TitanCase{SkillID::MostlySirenTitan, /*flies=*/true, 8}),
                          TitanCaseName);
 
 }  // namespace

@@ -1,0 +1,265 @@
+#include "titans/kinds/LaserTitans.h"
+
+#include "core/Audio.h"
+#include "core/PellFunction.h"
+#include "core/Spawn.h"
+#include "engine/particles/Particles.h"
+#include "world/ObjBase.h"
+
+namespace Vornak::Quenlor {
+
+REGISTER_COMPONENT(SonaMan);
+REGISTER_COMPONENT(ErlangShen);
+REGISTER_COMPONENT(ErlangShenHalberd);
+
+namespace {
+
+Object& Named(Object& root, std::string_view name) {
+  Object* found = PellFunction::FindFirstChildWithName(root, name);
+  if (!found) throw ContentError("{}: no object \"{}\"", root.describe(), name);
+  return *found;
+}
+
+template <class T>
+Handle<T> Named(Object& root, std::string_view name) {
+  return Named(root, name).require<T>();
+}
+
+TitanLaserBeam BeamNamed(Object& root, std::string_view spawn, std::string_view line,
+                         std::string_view hit, std::string_view hitEnd) {
+  return {.origin = &Named(root, spawn),
+          .line = Named<LineRenderer>(root, line),
+          .hit = Named<Particles>(root, hit),
+          .hitEnd = Named<Particles>(root, hitEnd)};
+}
+
+}  // namespace
+
+// The beam
+
+void TitanLaserBeam::Show(bool shown) { line->object().setActive(shown); }
+
+void TitanLaserBeam::Fire() {
+  vec2 from = vec2(origin->position());
+  vec2 along = origin->right();
+  if (gameTime() > lastTimeDame + kTickPeriod) {
+    std::vector<RayHit> hits =
+        physics().raycastAll(from, along, chessLaserLength, TagAndLayer::GetToiletLaserHitLayer());
+    if (!hits.empty()) {
+      bool marked = false;
+      size_t looked = std::min(size_t(_limitObjDameInOneFrame), hits.size());
+      for (size_t i = 0; i < looked; ++i) {
+        Object& target = hits[i].collider->object();
+        if (target.tag == TagAndLayer::titanTag) continue;
+        if (auto* damaged = target.get<ObjBase>()) {
+          damaged->Damage(float(rng().integer(20, 29)));
+          damaged->IAddVelocityForce(along * _forceInHitTarget);
+        }
+        if (!std::exchange(marked, true)) {
+          hit->object().setPosition(vec3(hits[i].point, 0));
+          origin->setActive(true);
+          hit->play();
+        }
+      }
+      lastTimeDame = gameTime();
+    } else {
+      hit->stop();
+      origin->setActive(false);
+    }
+  }
+  vec2 end = from + along * chessLaserLength;
+  // The beam's core and the glow about it.
+  for (LineRenderer* drawn : line->object().getInChildren<LineRenderer>())
+    drawn->points = {from, end};
+  hitEnd->object().setPosition(vec3(end, 0));
+}
+
+// The sonar titan
+
+void SonaMan::InitComponents() {
+  TitanFlyBase::InitComponents();
+  Object& self = object();
+  handMove = &Named(self, "handMove");
+  handMoveFromCenter = &Named(self, "Up_Arm2");
+  chest = BeamNamed(self, "chestLaserSpawn", "chestLaser", "chestLaserHit", "chestLaserHitEnd");
+  miniChestLaserAxis = &Named(self, "miniChestLaserAxis");
+  for (Object* laser : miniChestLaserAxis->children()) {
+    miniChestLaser.emplace_back(&laser->require<LineRenderer>());
+    miniChestLaserDirection.emplace_back(laser->children().at(0));
+  }
+}
+
+void SonaMan::AttackWithJoystick() {
+  vec2 d = AttackStick();
+  if (TitanStick::AtRest(d)) {
+    if (std::exchange(fireInLastFrame, false)) StopAttack();
+  } else if (!TitanStick::InDeadZone(d)) {
+    RotateHandAndChestLaserFollowJoystick(d);
+    if (!std::exchange(fireInLastFrame, true)) StartAttack();
+  }
+}
+
+void SonaMan::RotateHandAndChestLaserFollowJoystick(vec2 d) {
+  float a = AimAlongFacing(angleOf(d), FacesRight());
+  SteerHand(*handMove, vec2(handMoveFromCenter->position()), d, maxHandMoveDistance, handMoveSpeed);
+  TurnToward(*chest.origin, a, headMoveSpeed);
+}
+
+void SonaMan::StartAttack() { RotateAutoMiniLaser(); }
+
+void SonaMan::RotateAutoMiniLaser() {
+  if (isTweening(*miniChestLaserAxis)) return;
+  miniChestLaserAxis->setLocalRotation({1, 0, 0, 0});
+  miniChestLaserAxis->setActive(true);
+  tween(miniChestLaserAxis)
+      .rotateLocal(vec3(360, 0, 0), kSpinTime, Turn::Full)
+      .ease(Ease::Linear)
+      .loops(kForever, Loop::Incremental);
+  start(UpdateMiniLaserAuto(_combineTime));
+  start(UpdateBigLaserAuto(_delayTime));
+}
+
+// The fan sits beside the beam's origin rather than under it, since the origin goes dark while
+// the beam holds nothing; its lasers are turned into the origin's frame here.
+vec2 SonaMan::MiniLaserDirection(size_t index) const {
+  Object& direction = *miniChestLaserDirection[index];
+  quat local = direction.localRotation();
+  for (Object* above = direction.parent(); above && above != miniChestLaserAxis->parent();
+       above = above->parent())
+    local = above->localRotation() * local;
+  return vec2(chest.origin->rotation() * local * vec3(0, 0, 1));
+}
+
+Routine SonaMan::UpdateMiniLaserAuto(float combineTime) {
+  Audio::instance->PlaySound(audioEnum::ToiletShootLaser);
+  for (Handle<Object> direction : miniChestLaserDirection) {
+    direction->setLocalRotation(rotationFromEuler({-10, 90, 0}));
+    tween(direction).rotateLocal(vec3(0, 90, 0), combineTime);
+  }
+  for (;;) {
+    for (size_t i = 0; i < miniChestLaser.size(); ++i) {
+      vec2 from = vec2(miniChestLaser[i]->object().position());
+      miniChestLaser[i]->points = {from, from + MiniLaserDirection(i) * miniLaserLength};
+    }
+    co_await nextFrame();
+  }
+}
+
+Routine SonaMan::UpdateBigLaserAuto(float delayTime) {
+  co_await seconds(delayTime);
+  miniChestLaserAxis->setActive(false);
+  chest.Show(true);
+  chest.hitEnd->play();
+  Audio::instance->PlaySound(audioEnum::ToiletLaser);
+  for (;;) {
+    chest.Fire();
+    co_await nextFrame();
+  }
+}
+
+void SonaMan::StopAttack() {
+  chest.Show(false);
+  miniChestLaserAxis->setActive(false);
+  stopTweens(*miniChestLaserAxis);
+  for (Handle<Object> direction : miniChestLaserDirection) stopTweens(*direction);
+  chest.hit->stop();
+  StopAllTimedRoutines();
+}
+
+// The halberd
+
+void ErlangShenHalberd::onCreate() { damagerPos = &Named(object(), "damagerPos"); }
+
+void ErlangShenHalberd::onContact(const Contact& contact) {
+  // What has no body of its own, as the ground, takes no blow.
+  Body* other = contact.other.body();
+  if (!isAttack || !other || other->kind() == BodyKind::Static) return;
+  vec2 v = contact.relativeVelocity;
+  if (dot(v, v) < kMinSquaredSpeed) return;
+  if (gameTime() < lastTimeDamagerTarget + kCoolDown) return;
+  lastTimeDamagerTarget = gameTime();
+  vec2 centre = vec2(damagerPos->position());
+  static const MeleeHit blow{
+      .damage = {20, 60}, .push = {50, 149}, .wholePush = true, .mask = damagerLayer};
+  contactCl2 = blow.Strike(centre, damagerPos->position3());
+  Audio::instance->PlaySound(audioEnum::Thunder);
+  SpawnEffect(PrefabsEffectName::CameraManHammerHit, {centre, {}, vec3(1, 1, 0)});
+}
+
+// The warrior titan
+
+void ErlangShen::InitComponents() {
+  TitanFlyBase::InitComponents();
+  Object& self = object();
+  handMove = &Named(self, "handMove");
+  handMoveFromCenter = &Named(self, "Up_Arm2");
+  eyeBeam = BeamNamed(self, "headLaserSpawn", "headLaser", "headLaserHit", "headLaserHitEnd");
+  elangShenHalberd = Named<ErlangShenHalberd>(self, "elangShenHalberd");
+  glowEye = Named<SpriteRenderer>(self, "glowEye");
+  glowEye->color = PellFunction::FadeColor(glowEye->color, 0);
+  charEffect = Named<Particles>(self, "charEffect");
+}
+
+void ErlangShen::AttackWithJoystick() {
+  vec2 d = AttackStick();
+  if (TitanStick::AtRest(d)) {
+    if (std::exchange(fireInLastFrame, false)) {
+      StopFire();
+      elangShenHalberd->StopAttackMode();
+    }
+  } else if (!TitanStick::InDeadZone(d)) {
+    RotateHandAndChestLaserFollowJoystick(d);
+    if (!std::exchange(fireInLastFrame, true)) {
+      StartFire();
+      elangShenHalberd->StartAttackMode();
+    }
+  }
+}
+
+void ErlangShen::RotateHandAndChestLaserFollowJoystick(vec2 d) {
+  float a = AimAlongFacing(angleOf(d), FacesRight());
+  SteerHand(*handMove, vec2(handMoveFromCenter->position()), d, maxHandMoveDistance, handMoveSpeed);
+  TurnToward(*eyeBeam.origin, a, headMoveSpeed);
+}
+
+void ErlangShen::StartFire() {
+  if (!std::exchange(firstTimeAttack, true)) charEffect->play();
+  start(UpdateBigLaserAuto(0));
+}
+
+Routine ErlangShen::UpdateBigLaserAuto(float delayTime) {
+  if (delayTime > 0)
+    co_await seconds(delayTime);
+  else
+    co_await nextFrame();
+  stopTweens(*glowEye);
+  tween(Handle<Renderer>(glowEye.get())).fade(1, 0.5f).ease(Ease::OutSine);
+  for (;;) {
+    float burst = rng().between(kBurst.min, kBurst.max);
+    float pause = rng().between(kPause.min, kPause.max);
+    eyeBeam.Show(true);
+    eyeBeam.hitEnd->play();
+    Audio::instance->PlaySound(audioEnum::ToiletLaser);
+    for (float end = gameTime() + burst; gameTime() < end;) {
+      eyeBeam.Fire();
+      co_await nextFrame();
+    }
+    eyeBeam.Show(false);
+    eyeBeam.hit->stop();
+    eyeBeam.origin->setActive(false);
+    eyeBeam.hitEnd->stop();
+    co_await seconds(pause);
+  }
+}
+
+void ErlangShen::StopFire() {
+  eyeBeam.Show(false);
+  eyeBeam.hit->stop();
+  stopTweens(*glowEye);
+  tween(Handle<Renderer>(glowEye.get())).fade(0, 2).ease(Ease::InSine);
+  StopAllTimedRoutines();
+}
+
+void ErlangShen::TitanVoice() { Audio::instance->PlaySound(audioEnum::ErlangShenVoice); }
+
+}  // namespace Vornak::Quenlor
