@@ -19,7 +19,9 @@ struct TitanCase {
   double attack = 6;
 };
 
-std::ostream& operator<<(std::ostream& out, const TitanCase& row) { return out << nameOf(row.skill); }
+std::ostream& operator<<(std::ostream& out, const TitanCase& row) {
+  return out << nameOf(row.skill);
+}
 
 std::string TitanCaseName(const testing::TestParamInfo<TitanCase>& info) {
   return std::string(nameOf(info.param.skill));
@@ -92,7 +94,11 @@ TEST_P(EveryTitan, LandsWalksBothWaysWrecksATowerAndLeaves) {
   EXPECT_TRUE(player().waitUntil([&] { return !held; }, 4));
 }
 
-INSTANTIATE_TEST_SUITE_P(Titans, EveryTitan, testing::Values(TitanCase{SkillID::ClockMan}),
+INSTANTIATE_TEST_SUITE_P(Titans, EveryTitan,
+                         testing::Values(TitanCase{SkillID::ClockMan},
+                                         TitanCase{SkillID::TitanAlien, /*flies=*/true},
+                                         TitanCase{SkillID::ToiletEmperor, /*flies=*/true},
+                                         TitanCase{SkillID::TitanRadio, /*flies=*/true}),
                          TitanCaseName);
 
 }  // namespace

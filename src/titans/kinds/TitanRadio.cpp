@@ -174,8 +174,7 @@ void TitanRadioTower::onFrame() {
       CreateFewAimInTarget();
     }
   }
-  if (TitanRadioAim && TitanRadioAim->isActive())
-    TitanRadioAim->setPosition(vec3(laserHitPos, 0));
+  if (TitanRadioAim && TitanRadioAim->isActive()) TitanRadioAim->setPosition(vec3(laserHitPos, 0));
 }
 
 void TitanRadioTower::UpdateLaser() {
@@ -205,8 +204,8 @@ void TitanRadioTower::CreateFewAimInTarget() {
   std::vector<Collider*> found =
       physics().overlapCircle(centre, kMarkRadius, TagAndLayer::GetBombCanApplyLayers());
   for (size_t i = 0; i < found.size() && i < 2; ++i) {
-    Object& aim = SpawnSkillObject(PrefabsSkillName::TitanRadioAim,
-                                   {found[i]->object().position(), 0.f});
+    Object& aim =
+        SpawnSkillObject(PrefabsSkillName::TitanRadioAim, {found[i]->object().position(), 0.f});
     aim.require<class TitanRadioAim>().StartAim();
   }
 }
@@ -245,8 +244,9 @@ void TitanRadioBullet::InitComponents() { BombBase::InitComponents(); }
 
 void TitanRadioBullet::OnActive() {
   BombBase::OnActive();
-  start(ArmAuto());
+  // Before the arming starts, as it measures from here at once.
   startPos = object().position();
+  start(ArmAuto());
 }
 
 Routine TitanRadioBullet::ArmAuto() {

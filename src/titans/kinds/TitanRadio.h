@@ -42,8 +42,8 @@ class TitanRadio : public TitanFlyBase {
 /// it is not firing, it marks what stands there. Each `Shooting` adds one more firing loop.
 class TitanRadioTower : public Component {
  public:
-  static constexpr float kLaserReach = 200, kShootEvery = 2.2f, kAimEvery = 2.2f,
-                         kMarkEvery = 3, kMarkRadius = 3.75f;
+  static constexpr float kLaserReach = 200, kShootEvery = 2.2f, kAimEvery = 2.2f, kMarkEvery = 3,
+                         kMarkRadius = 3.75f;
 
   void Shooting();
   void StopShotting();
