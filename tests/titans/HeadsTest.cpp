@@ -162,6 +162,10 @@ class HeadsOnTheStreet : public TowersTest {
     }
   }
 
+  static int Markers() {
+    return int(PoolMgr::instance->skillObjHolder->getInChildren<TitanRadioAim>().size());
+  }
+
   static int TimesHeard(audioEnum sound) {
     return Audio::instance->soundList.at(sound).TimesStarted();
   }
@@ -218,6 +222,22 @@ TEST_F(HeadsOnTheStreet, AHeadTurnsOnlyWhileTheStickMovesAndFacingLeftIsHeldAbov
   }
 }
 
+TEST_F(HeadsOnTheStreet, WaterStopsTheEmperorsShotsAndPutsOutItsMuzzleGlowForGood) {
+  TitanBase& emperor = Drop(SkillID::ToiletEmperor);
+  Object& glow = *emperor.object().find("laserSpawnEffect");
+  int before = TimesHeard(audioEnum::ToiletEmperorShoot);
+  player().stick("AttackJoystick", {1, 0.2f});
+  player().wait(0.5);
+  EXPECT_TRUE(glow.require<Particles>().isPlaying());
+
+  emperor.object().getInChildren<ShortCircuitWithWater>().front()->IEnterWater(vec2(0));
+  EXPECT_TRUE(emperor.IsHitByWater());
+  EXPECT_FALSE(glow.isActive());
+  player().wait(3);
+  EXPECT_EQ(TimesHeard(audioEnum::ToiletEmperorShoot), before);
+  EXPECT_FALSE(glow.isActive());
+}
+
 TEST_F(HeadsOnTheStreet, TheMastAddsAFiringLoopEveryThreeAndAHalfSecondsAndAReleaseStopsThemAll) {
   auto& radio = static_cast<TitanRadio&>(Drop(SkillID::TitanRadio));
   auto shots = [] { return TimesHeard(audioEnum::TitanRadioShoot); };
@@ -228,7 +248,8 @@ TEST_F(HeadsOnTheStreet, TheMastAddsAFiringLoopEveryThreeAndAHalfSecondsAndARele
   EXPECT_EQ(shots(), before);
   EXPECT_FALSE(radio.Tower()->ShowsLaser()) << "a push within the dead zone does nothing";
 
-  player().stick("AttackJoystick", {1, 0.2f});
+  // Down at the next tower.
+  player().stick("AttackJoystick", {1, -1});
   player().wait(0.8);
   EXPECT_EQ(shots(), before);
   EXPECT_TRUE(radio.Tower()->ShowsLaser());
@@ -237,11 +258,18 @@ TEST_F(HeadsOnTheStreet, TheMastAddsAFiringLoopEveryThreeAndAHalfSecondsAndARele
   // Loops from 0.1, 3.6 and 7.1 s, each firing 0.75 s after it starts and every 2.2 s from then.
   player().wait(7.1);
   EXPECT_EQ(shots(), before + 7);
+  EXPECT_EQ(Markers(), 0) << "nothing is marked while the mast fires";
 
   player().stick("AttackJoystick", vec2(0));
-  player().wait(5);
-  EXPECT_EQ(shots(), before + 7);
+  player().frame();
   EXPECT_FALSE(radio.Tower()->IsShooting());
+  // Idle, it marks what stands around the end of its laser, from 2.2 s after the release.
+  vec2 end = radio.Tower()->LaserHitPos();
+  ASSERT_TRUE(player().waitUntil([&] { return Markers() > 0; }, 5));
+  for (TitanRadioAim* marker : PoolMgr::instance->skillObjHolder->getInChildren<TitanRadioAim>())
+    EXPECT_THAT(marker->object().position(), IsNear(end, 9));
+  player().wait(2);
+  EXPECT_EQ(shots(), before + 7);
   EXPECT_TRUE(radio.Tower()->ShowsLaser()) << "once on, the laser stays";
 
   // Sent away, it flies off without its mast.
