@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Titans, EveryTitan,
                                          TitanCase{SkillID::TitanSonar, /*flies=*/true},
                                          TitanCase{SkillID::ErlangShen, /*flies=*/true},
                                          // Its first bomb rain comes 3 s into the attack.
-                                         TitanCase{SkillID::MostlySirenTitan, /*flies=*/true, 8}),
+                                         TitanCase{SkillID::MostlySirenTitan, /*flies=*/true, 8},
+                                         TitanCase{SkillID::TitanAlien, /*flies=*/true},
+                                         TitanCase{SkillID::ToiletEmperor, /*flies=*/true},
+                                         TitanCase{SkillID::TitanRadio, /*flies=*/true}),
                          TitanCaseName);
 
 }  // namespace

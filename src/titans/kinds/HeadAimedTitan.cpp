@@ -1,0 +1,35 @@
+#include "titans/kinds/HeadAimedTitan.h"
+
+#include "core/PellFunction.h"
+
+namespace Vornak::Quenlor {
+
+void HeadAimedTitan::InitComponents() {
+  TitanFlyBase::InitComponents();
+  headAxis = PellFunction::FindFirstChildWithName(object(), "headAxis");
+}
+
+void HeadAimedTitan::AttackWithJoystick() {
+  vec2 d = AttackStick();
+  if (TitanStick::AtRest(d)) {
+    if (std::exchange(isAttack, false)) StopAttack();
+  } else if (TitanStick::InDeadZone(d)) {
+    return;
+  } else if (TitanStick::Moved(d, attackJoyStickLastFrame)) {
+    RotateHeadFollowJoystick(d);
+    if (!std::exchange(isAttack, true)) StartAttack();
+  }
+  attackJoyStickLastFrame = d;
+}
+
+void HeadAimedTitan::RotateHeadFollowJoystick(vec2 d) {
+  float a = glm::degrees(std::atan2(d.y, d.x));
+  TurnToward(*headAxis, AimInMirror(a, FacesRight()), headMoveSpeed);
+}
+
+void HeadAimedTitan::FlipHingeJoint() {
+  for (size_t i = 0; i < partsHj2.size(); ++i)
+    ResetPart(i, partsHj2[i] && partsHj2[i]->usesLimits());
+}
+
+}  // namespace Vornak::Quenlor
