@@ -151,6 +151,21 @@ vec2 TitanBase::AttackStick() const {
   return attackJoystick ? attackJoystick->direction() : vec2(0);
 }
 
+void TitanBase::ReadAttackStick(bool& attacking, vec2& last, bool startOnlyWhenMoved,
+                                const std::function<void(vec2)>& aim) {
+  vec2 d = AttackStick();
+  if (TitanStick::AtRest(d)) {
+    if (std::exchange(attacking, false)) StopAttack();
+  } else if (TitanStick::InDeadZone(d)) {
+    return;
+  } else {
+    bool moved = TitanStick::Moved(d, last);
+    if (moved) aim(d);
+    if ((moved || !startOnlyWhenMoved) && !std::exchange(attacking, true)) StartAttack();
+  }
+  last = d;
+}
+
 bool TitanBase::IsJoystickAttackInUse() const { return !TitanStick::AtRest(AttackStick()); }
 
 void TitanBase::MoveWithJoystick() {

@@ -80,6 +80,12 @@ class TitanBase : public Component {
   /// Every timed routine that runs on the titan stops: the walk and the voice too. The leaving
   /// goes on, since a titan that has been sent away must go.
   void StopAllTimedRoutines();
+  /// The attack stick as several kinds read it, each frame: at rest, a running attack stops; in the
+  /// dead zone nothing changes and the reading is not kept; pushed out of it, `aim` runs on frames
+  /// in which the stick has moved since `last`, and the attack starts on the first frame out of
+  /// the dead zone, or, with `startOnlyWhenMoved`, on the first such frame in which it moved.
+  void ReadAttackStick(bool& attacking, vec2& last, bool startOnlyWhenMoved,
+                       const std::function<void(vec2)>& aim);
   /// Once it is leaving, its place is given back to the player even if it stays a while.
   void HandBackControls();
   /// The attack stick's direction, zero before the controls are given.

@@ -43,16 +43,7 @@ void AstroGToilet::FootBeginStartGround() {
 
 // The rack turns, and the launchers start, only on frames in which the stick has moved.
 void AstroGToilet::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(isAttack, false)) StopAttack();
-  } else if (TitanStick::InDeadZone(d)) {
-    return;
-  } else if (TitanStick::Moved(d, attackJoyStickLastFrame)) {
-    RotateRocket(d);
-    if (!std::exchange(isAttack, true)) StartAttack();
-  }
-  attackJoyStickLastFrame = d;
+  ReadAttackStick(isAttack, attackJoyStickLastFrame, true, [this](vec2 d) { RotateRocket(d); });
 }
 
 void AstroGToilet::RotateRocket(vec2 d) {

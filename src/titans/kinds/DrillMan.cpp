@@ -97,17 +97,9 @@ void DrillMan::StartMove() {
 }
 
 void DrillMan::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(drillIsActiving, false)) StopAttack();
-  } else if (TitanStick::InDeadZone(d)) {
-    return;
-  } else {
-    if (TitanStick::Moved(d, attackJoyStickLastFrame))
-      SteerHand(*handMove, Up_Arm2->position(), d, maxHandMoveDistance, handMoveSpeed);
-    if (!std::exchange(drillIsActiving, true)) StartAttack();
-  }
-  attackJoyStickLastFrame = d;
+  ReadAttackStick(drillIsActiving, attackJoyStickLastFrame, false, [this](vec2 d) {
+    SteerHand(*handMove, Up_Arm2->position(), d, maxHandMoveDistance, handMoveSpeed);
+  });
 }
 
 void DrillMan::StartAttack() {

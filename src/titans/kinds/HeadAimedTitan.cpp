@@ -10,16 +10,8 @@ void HeadAimedTitan::InitComponents() {
 }
 
 void HeadAimedTitan::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(isAttack, false)) StopAttack();
-  } else if (TitanStick::InDeadZone(d)) {
-    return;
-  } else if (TitanStick::Moved(d, attackJoyStickLastFrame)) {
-    RotateHeadFollowJoystick(d);
-    if (!std::exchange(isAttack, true)) StartAttack();
-  }
-  attackJoyStickLastFrame = d;
+  ReadAttackStick(isAttack, attackJoyStickLastFrame, true,
+                  [this](vec2 d) { RotateHeadFollowJoystick(d); });
 }
 
 void HeadAimedTitan::RotateHeadFollowJoystick(vec2 d) {

@@ -14,23 +14,12 @@ REGISTER_COMPONENT(ErlangShenHalberd);
 
 namespace {
 
-Object& Named(Object& root, std::string_view name) {
-  Object* found = PellFunction::FindFirstChildWithName(root, name);
-  if (!found) throw ContentError("{}: no object \"{}\"", root.describe(), name);
-  return *found;
-}
-
-template <class T>
-Handle<T> Named(Object& root, std::string_view name) {
-  return Named(root, name).require<T>();
-}
-
 TitanLaserBeam BeamNamed(Object& root, std::string_view spawn, std::string_view line,
                          std::string_view hit, std::string_view hitEnd) {
-  return {.origin = &Named(root, spawn),
-          .line = Named<LineRenderer>(root, line),
-          .hit = Named<Particles>(root, hit),
-          .hitEnd = Named<Particles>(root, hitEnd)};
+  return {.origin = &NamedObject(root, spawn),
+          .line = NamedChild<LineRenderer>(root, line),
+          .hit = NamedChild<Particles>(root, hit),
+          .hitEnd = NamedChild<Particles>(root, hitEnd)};
 }
 
 }  // namespace
@@ -79,10 +68,10 @@ void TitanLaserBeam::Fire() {
 void SonaMan::InitComponents() {
   TitanFlyBase::InitComponents();
   Object& self = object();
-  handMove = &Named(self, "handMove");
-  handMoveFromCenter = &Named(self, "Up_Arm2");
+  handMove = &NamedObject(self, "handMove");
+  handMoveFromCenter = &NamedObject(self, "Up_Arm2");
   chest = BeamNamed(self, "chestLaserSpawn", "chestLaser", "chestLaserHit", "chestLaserHitEnd");
-  miniChestLaserAxis = &Named(self, "miniChestLaserAxis");
+  miniChestLaserAxis = &NamedObject(self, "miniChestLaserAxis");
   for (Object* laser : miniChestLaserAxis->children()) {
     miniChestLaser.emplace_back(&laser->require<LineRenderer>());
     miniChestLaserDirection.emplace_back(laser->children().at(0));
@@ -168,7 +157,7 @@ void SonaMan::StopAttack() {
 
 // The halberd
 
-void ErlangShenHalberd::onCreate() { damagerPos = &Named(object(), "damagerPos"); }
+void ErlangShenHalberd::onCreate() { damagerPos = &NamedObject(object(), "damagerPos"); }
 
 void ErlangShenHalberd::onContact(const Contact& contact) {
   // What has no body of its own, as the ground, takes no blow.
@@ -191,13 +180,13 @@ void ErlangShenHalberd::onContact(const Contact& contact) {
 void ErlangShen::InitComponents() {
   TitanFlyBase::InitComponents();
   Object& self = object();
-  handMove = &Named(self, "handMove");
-  handMoveFromCenter = &Named(self, "Up_Arm2");
+  handMove = &NamedObject(self, "handMove");
+  handMoveFromCenter = &NamedObject(self, "Up_Arm2");
   eyeBeam = BeamNamed(self, "headLaserSpawn", "headLaser", "headLaserHit", "headLaserHitEnd");
-  elangShenHalberd = Named<ErlangShenHalberd>(self, "elangShenHalberd");
-  glowEye = Named<SpriteRenderer>(self, "glowEye");
+  elangShenHalberd = NamedChild<ErlangShenHalberd>(self, "elangShenHalberd");
+  glowEye = NamedChild<SpriteRenderer>(self, "glowEye");
   glowEye->color = PellFunction::FadeColor(glowEye->color, 0);
-  charEffect = Named<Particles>(self, "charEffect");
+  charEffect = NamedChild<Particles>(self, "charEffect");
 }
 
 void ErlangShen::AttackWithJoystick() {

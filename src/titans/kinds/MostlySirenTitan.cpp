@@ -16,17 +16,6 @@ REGISTER_COMPONENT(MostlySirenTitanFallingBomb);
 
 namespace {
 
-Object& Named(Object& root, std::string_view name) {
-  Object* found = PellFunction::FindFirstChildWithName(root, name);
-  if (!found) throw ContentError("{}: no object \"{}\"", root.describe(), name);
-  return *found;
-}
-
-template <class T>
-Handle<T> Named(Object& root, std::string_view name) {
-  return Named(root, name).require<T>();
-}
-
 /// From the pool, switched on under the skill-object holder.
 Object* TakeFromPool(PrefabsSkillName name, vec2 position) {
   const Template* prefab = PoolMgr::GetSkillPrefabs(name);
@@ -46,12 +35,12 @@ void MostlySirenTitan::InitComponents() {
   TitanFlyBase::InitComponents();
   Object& self = object();
   hitLayer = TagAndLayer::GetLaserHitLayer();
-  handMove = &Named(self, "handMove");
-  handMoveFromCenter = &Named(self, "arm1");
-  targetEffect = Named<Particles>(self, "MostlySirenTitanTarget");
-  laser = Named<LineRenderer>(self, "laser");
-  laserStart = Named<Particles>(self, "start");
-  end = Named<Particles>(self, "end");
+  handMove = &NamedObject(self, "handMove");
+  handMoveFromCenter = &NamedObject(self, "arm1");
+  targetEffect = NamedChild<Particles>(self, "MostlySirenTitanTarget");
+  laser = NamedChild<LineRenderer>(self, "laser");
+  laserStart = NamedChild<Particles>(self, "start");
+  end = NamedChild<Particles>(self, "end");
 }
 
 void MostlySirenTitan::onFrame() {
@@ -121,7 +110,7 @@ void MostlySirenTitan::SpawnDropBombMachine() {
 // The bomb rain's spawner
 
 void MostlySirenTitanFallingBombSpawn::onCreate() {
-  starAxis = &Named(object(), "starAxis");
+  starAxis = &NamedObject(object(), "starAxis");
   starAxis->forEachInTree(Search::Active,
                           [this](Object& star) { starParticle.emplace_back(&star); });
 }

@@ -5,22 +5,10 @@
 #include <stdexcept>
 
 #include "core/Capabilities.h"
-#include "core/PellFunction.h"
+#include "titans/TitanControls.h"
 #include "weapons/BombBase.h"
 
 namespace Vornak::Quenlor {
-
-/// A named descendant of a titan or a shot, which its template must give.
-inline Object& NamedObject(Object& root, std::string_view name) {
-  Object* found = PellFunction::FindFirstChildWithName(root, name);
-  if (!found) throw std::runtime_error(fmt::format("{} has no \"{}\"", root.name, name));
-  return *found;
-}
-
-template <class T>
-Handle<T> NamedChild(Object& root, std::string_view name) {
-  return Handle<T>(NamedObject(root, name).require<T>());
-}
 
 /// The black smoke that a titan's shot leaves where it hit.
 void CreateRemainSmoke(vec2 position);

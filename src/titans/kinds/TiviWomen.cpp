@@ -44,17 +44,10 @@ void TiviWomen::InitComponents() {
 }
 
 void TiviWomen::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(isAttack, false)) StopAttack();
-  } else if (TitanStick::InDeadZone(d)) {
-    return;
-  } else if (TitanStick::Moved(d, attackJoyStickLastFrame)) {
+  ReadAttackStick(isAttack, attackJoyStickLastFrame, true, [this](vec2 d) {
     SteerHand(*handMove, Up_Arm2->position(), d, maxHandMoveDistance, handMoveSpeed);
-    if (!std::exchange(isAttack, true)) StartAttack();
     RotateAllScreenAxis(d);
-  }
-  attackJoyStickLastFrame = d;
+  });
 }
 
 void TiviWomen::RotateAllScreenAxis(vec2 d) {
