@@ -220,7 +220,9 @@ TEST_F(Pilots, TheChaosThrowsWhatItKeptAlongTheStickAndOnlyAHoldOfOverASecondIsH
     player().wait(hold);
     for (Handle<Collider>& collider : pilot.bodyCl2) EXPECT_FALSE(collider->isEnabled());
     std::vector<Handle<Body>> kept = pilot.suck->holdBackAfewItem;
-    if (hold > 1) ASSERT_FALSE(kept.empty());
+    if (hold > 1) {
+      ASSERT_FALSE(kept.empty());
+    }
     player().stick("AttackJoystick", vec2(0));
     EXPECT_EQ(Started(audioEnum::AstroDuchessRelease), releases + (hold > 1 ? 1 : 0));
     EXPECT_FALSE(pilot.redHole->isActive());
