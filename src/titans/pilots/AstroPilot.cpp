@@ -3,10 +3,9 @@
 #include "core/Audio.h"
 #include "core/CameraShake.h"
 #include "core/CameraTouchEvent.h"
+#include "core/Upward.h"
 #include "engine/physics/Joint.h"
-#include "skills/SkillsToggle.h"
 #include "titans/TitanControls.h"
-#include "ui/UIMain.h"
 
 namespace Vornak::Quenlor {
 
@@ -40,7 +39,7 @@ void AstroPilot::SetUI(Stick& attack, Stick& move, Button& close, Touchable& fly
   moveJoystick = move;
   close.onClick.add(*this, [this] { GoAway(); });
   fly.object().setActive(false);
-  UIMain::instance->ShowUIControlTitan();
+  Upward::ShowUIControlTitan();
   CameraTouchEvent::instance->ChangerToCameraFollow(object());
   steeringPilot = this;
   steered = true;
@@ -115,7 +114,7 @@ void AstroPilot::GoAway() {
   if (leaving) return;
   leaving = true;
   if (brokenByWater) {
-    if (HoldsTheControls()) UIMain::instance->HideUIControlTitan();
+    if (HoldsTheControls()) Upward::HideUIControlTitan();
     HandBack();
     object().destroy();
     return;
@@ -124,7 +123,7 @@ void AstroPilot::GoAway() {
 }
 
 Routine AstroPilot::GoAwayAuto() {
-  if (HoldsTheControls()) UIMain::instance->HideUIControlTitan();
+  if (HoldsTheControls()) Upward::HideUIControlTitan();
   co_await seconds(0.2f);
   tween()
       .punchPosition(vec3(object().up() * rng().between(0.7f, 0.8f), 0), 2, 8, 1)
@@ -151,15 +150,14 @@ void AstroPilot::HandBack() {
   if (!steered || std::exchange(handedBack, true)) return;
   if (!HoldsTheControls()) return;
   steeringPilot = nullptr;
-  if (UIMain::instance) UIMain::instance->ShowMainUIInGame();
-  if (SkillsToggle::instance) SkillsToggle::instance->object().setActive(true);
+  Upward::SetActiveMainUIInGame(true);
+  Upward::SwitchOnSkills();
   if (CameraTouchEvent::instance) CameraTouchEvent::instance->ChangerToCameraDrag();
 }
 
 void AstroPilot::onDestroy() {
   // Taken away with the map, it still gives the player the controls back.
-  if (steered && !handedBack && HoldsTheControls() && UIMain::instance)
-    UIMain::instance->HideUIControlTitan();
+  if (steered && !handedBack && HoldsTheControls()) Upward::HideUIControlTitan();
   HandBack();
 }
 
