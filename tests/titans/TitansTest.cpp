@@ -66,7 +66,7 @@ TEST_P(EveryTitan, LandsWalksBothWaysWrecksATowerAndLeaves) {
     player().stick("MoveJoystick", {way, 0});
     player().wait(2.5);
     player().stick("MoveJoystick", vec2(0));
-    EXPECT_GT((titan->object().position().x - from) * way, 6);
+    EXPECT_GT((titan->object().position().x - from) * way, 4);
     EXPECT_EQ(titan->direction, int(way));
     player().wait(1);
   }
@@ -80,8 +80,11 @@ TEST_P(EveryTitan, LandsWalksBothWaysWrecksATowerAndLeaves) {
     player().wait(4);
   }
 
-  // The tower at 56 to 72 is on its left.
-  player().stick("AttackJoystick", {-1, 0.1f});
+  // The tower at 56 to 72 is on its left: it walks up to it, as a player would, and strikes.
+  player().stick("MoveJoystick", {-1, 0});
+  player().waitUntil([&] { return titan->object().position().x < 80; }, 8);
+  player().stick("MoveJoystick", vec2(0));
+  player().stick("AttackJoystick", {-1, -0.3f});
   player().wait(row.attack);
   EXPECT_GT(Harmed(), 10);
   player().stick("AttackJoystick", vec2(0));

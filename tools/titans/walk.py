@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures how a titan walks, on a map with nothing on it but the ground.
 
-    tools/titans/walk.py [--kind ClockMan] [--set KEY=VALUE ...] [--shots DIR]
+    tools/titans/walk.py [--kind ClockMan] [--set KEY=VALUE ...] [--at X]
 
 It drops the titan, lets it settle, then walks it 10 s to the right, stops 3 s, walks 5 s more the
 same way, stops 3 s, and does the same to the left. It prints how far the head went in each walk
@@ -44,6 +44,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--kind", default="ClockMan")
     parser.add_argument("--set", action="append", default=[])
+    parser.add_argument("--at", type=float, default=0, help="where on the map it is dropped")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as folder:
@@ -57,7 +58,8 @@ def main():
         with open(skeleton, "w") as out:
             json.dump(patched_skeleton(args.set), out)
 
-        script = ["wait 1", "load 9", "look 0", f"skill {args.kind}", "tap 0 0", "wait 12"]
+        script = ["wait 1", "load 9", f"look {args.at}", f"skill {args.kind}", f"tap {args.at} 0",
+                  "wait 12"]
         plan = [(1, 10), (0, 3), (1, 5), (0, 3), (-1, 10), (0, 3), (-1, 5), (0, 3)]
         for push, seconds in plan:
             script += segment(push, seconds, args.kind)
