@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Measures how a titan walks, on a map with nothing on it but the ground.
 
-    tools/titans/walk.py [--kind ClockMan] [--set KEY=VALUE ...] [--at X]
+    tools/titans/walk.py [--skill ClockMan] [--name ClockMan] [--set KEY=VALUE ...] [--at X]
 
-It drops the titan, lets it settle, then walks it 10 s to the right, stops 3 s, walks 5 s more the
+It drops the titan of that skill (found by its object's name, which is its kind's: `--skill
+TitanDrillMan --name DrillMan`), lets it settle, then walks it 10 s to the right, stops 3 s, walks 5 s more the
 same way, stops 3 s, and does the same to the left. It prints how far the head went in each walk
 (the first and second halves of the long one), how far it crept in each stop, and how low the head
 came. `--set` changes a value of the shared skeleton for this run only, without touching assets/:
@@ -42,7 +43,8 @@ def segment(push, seconds, kind):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--kind", default="ClockMan")
+    parser.add_argument("--skill", default="ClockMan")
+    parser.add_argument("--name", help="of the titan's object; the skill's name unless given")
     parser.add_argument("--set", action="append", default=[])
     parser.add_argument("--at", type=float, default=0, help="where on the map it is dropped")
     args = parser.parse_args()
@@ -58,11 +60,11 @@ def main():
         with open(skeleton, "w") as out:
             json.dump(patched_skeleton(args.set), out)
 
-        script = ["wait 1", "load 9", f"look {args.at}", f"skill {args.kind}", f"tap {args.at} 0",
+        script = ["wait 1", "load 9", f"look {args.at}", f"skill {args.skill}", f"tap {args.at} 0",
                   "wait 12"]
         plan = [(1, 10), (0, 3), (1, 5), (0, 3), (-1, 10), (0, 3), (-1, 5), (0, 3)]
         for push, seconds in plan:
-            script += segment(push, seconds, args.kind)
+            script += segment(push, seconds, args.name or args.skill)
         played = subprocess.run([os.path.join(ROOT, "build", "quenlor-play"), "--veteran",
                                  "--assets", assets], input="\n".join(script) + "\n",
                                 capture_output=True, text=True)
