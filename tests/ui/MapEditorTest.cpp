@@ -1,13 +1,10 @@
 #include "core/CameraShake.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Body.h"
-#include "engine/physics/Joint.h"
 #include "engine/render/Lines.h"
 #include "engine/widgets/Graphic.h"
 #include "support/GameTest.h"
 #include "ui/UIMain.h"
 #include "ui/editor/MapEditorSetBlock.h"
-#include "ui/editor/MapEditorUI.h"
 #include "world/BlockBase.h"
 
 namespace Vornak::Quenlor {
