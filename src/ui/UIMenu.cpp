@@ -97,6 +97,7 @@ void UIMenu::InitMenuInterface() {
     Object& screen = UIMain::instance->object();
     screen.child("InGamePanel").setActive(false);
     screen.child("MenuPanel").setActive(false);
+    screen.child("MapEditorUI").setActive(true);
   });
   createMap.setActive(false);
 

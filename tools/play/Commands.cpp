@@ -143,6 +143,7 @@ const std::map<std::string_view, void (*)(Player&, Arguments&)> kActions{
     {"blast", BlastAt},
     {"ignite", Ignite},
     {"dig", Dig},
+    {"editor", [](Player& player, Arguments&) { player.openMapEditor(); }},
 };
 
 const std::map<std::string_view, Json (*)(Player&, Arguments&)> kQuestions{

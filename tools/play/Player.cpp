@@ -217,6 +217,14 @@ void Player::load(int number) {
   wait(0.6);
 }
 
+void Player::openMapEditor() {
+  Object& overlay = TransferSceneMain::instance->object();
+  waitUntil([&] { return !overlay.isActive(); }, 5);
+  if (!UIMenu::instance->object().isActive()) throw PlayError("the map editor opens from the menu");
+  UIMenu::instance->object().child<Button>("CreateMapButton").onClick();
+  frame();
+}
+
 void Player::startMap(int number) {
   if (number < 1 || number > GameConfig2::kMapCount) throw PlayError("there is no map {}", number);
   Object& overlay = TransferSceneMain::instance->object();

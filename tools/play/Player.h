@@ -89,6 +89,9 @@ class Player {
   void startMap(int number);
   /// Makes the skill the current one by the skill bar, sitting through the adverts that open it.
   void chooseSkill(SkillID skill);
+  /// Opens the map editor from the menu, once the overlay has gone, by the click of the button
+  /// that the menu keeps hidden.
+  void openMapEditor();
 
   /// Builds the frame's triangles without filling them.
   const DrawList& prepareDrawing();
