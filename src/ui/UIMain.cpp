@@ -7,6 +7,7 @@
 #include "core/PoolMgr.h"
 #include "skills/SkillsToggle.h"
 #include "ui/Adverts.h"
+#include "ui/SetBlockMode.h"
 #include "ui/TransferSceneMain.h"
 #include "ui/UIMenu.h"
 
@@ -111,6 +112,7 @@ void UIMain::HideSkillName() {
 
 void UIMain::OnButtonOpenSetBlockPanel() {
   HideMainUIInGame();
+  SetBlockMode::instance->StartMode();
   SkillsToggle::instance->object().setActive(false);
   Audio::instance->PlayButtonAudio();
 }

@@ -2,8 +2,10 @@
 
 #include "core/PoolMgr.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Widgets.h"
 #include "skills/SkillsToggle.h"
 #include "support/GameTest.h"
+#include "ui/SetBlockMode.h"
 
 namespace Vornak::Quenlor {
 
@@ -14,8 +16,21 @@ double FromEnvironment(const char* name, double otherwise) {
   return text ? std::atof(text) : otherwise;
 }
 
+/// The button of that name, if it is shown and nothing lies over it.
+Object* Uncovered(Player& player, std::string_view name) {
+  Object* button = player.findVisible(name);
+  if (!button) return nullptr;
+  vec2 middle = button->require<Frame>().screenRect().centre();
+  return widgets().touchableAt(middle) == button ? button : nullptr;
+}
+
+void CloseBlockPlacing() {
+  if (SetBlockMode::instance->object().isActive()) SetBlockMode::instance->OnButtonClose();
+}
+
 /// Plays like a child at the screen: fingers down anywhere, dragged and lifted, one or several
-/// at once, keys held, skills chosen, titans called, maps changed and reset, adverts sat through.
+/// at once, keys held, skills chosen, titans called, blocks placed and dragged, maps changed and
+/// reset, adverts sat through.
 /// It fails on any error line. QUENLOR_MONKEY_SECONDS (game seconds a seed) and
 /// QUENLOR_MONKEY_SEEDS make a longer run of it.
 class Monkey : public GameTest, public testing::WithParamInterface<uint64_t> {
@@ -74,9 +89,22 @@ class Monkey : public GameTest, public testing::WithParamInterface<uint64_t> {
           if (dice.integer(0, 30) == 0) {
             for (int64_t finger : down) input().fingerUp(finger, anywhere());
             down.clear();
+            CloseBlockPlacing();
             player().load(dice.integer(1, 8));
           }
           break;
+        case 17: {  // the block placing mode opened, a block chosen in it, or the mode closed
+          SetBlockMode& mode = *SetBlockMode::instance;
+          if (Object* accept = Uncovered(player(), "AcceptConsentButton"))
+            player().click(*accept);  // or the form would keep it from the map
+          else if (Object* open = Uncovered(player(), "setUpBlockButton"))
+            player().click(*open);
+          else if (mode.object().isActive() && dice.coin())
+            mode.OnButtonSelectBlock(int(dice.index(mode.Blocks().size())));
+          else if (Object* close = Uncovered(player(), "closeSetBlockButton"))
+            player().click(*close);
+          break;
+        }
         default:
           break;
       }
@@ -84,6 +112,7 @@ class Monkey : public GameTest, public testing::WithParamInterface<uint64_t> {
     }
     for (int64_t finger : down) input().fingerUp(finger, anywhere());
     for (const auto& key : membersOf<Key>()) input().setKey(key.value, false);
+    CloseBlockPlacing();
   }
 };
 

@@ -126,6 +126,32 @@ TEST_F(WidgetsTest, PicturesAreBlendedClippedAndHoldText) {
   EXPECT_EQ(picture.at(240, 130), Pixel(0, 0, 128, 255));
 }
 
+TEST_F(WidgetsTest, ALensShowsItsCamerasViewInACircleAndTheWorldAroundItStaysAsItWas) {
+  player().engine().resize({480, 360});
+  scene().find("UIMain")->setActive(false);
+  // Red at the bottom of the first view, blue at its top, four pixels a unit.
+  Make(
+      R"({"components": {"SkyRenderer": {"sortingLayer": "effects", "colors": ["#ff0000", "#0000ff"],
+      "heights": [-45, 45]}}})");
+  Bitmap world = player().picture();
+  Object& lens = MakeScreen(R"({"components": {"Frame": {"size": 300}, "Lens": {}}})");
+  Object& eye = Make(R"({"position": [0, 35], "components": {"Camera": {"size": 10}}})");
+  lens.children().front()->require<Lens>().camera = eye.require<Camera>();
+  const Bitmap& picture = player().picture();
+
+  auto blueness = [](Pixel pixel) { return float(pixel.b) / 255; };
+  // The circle, 100 pixels across in the middle of the screen, shows heights 25 to 45.
+  EXPECT_NEAR(blueness(picture.at(240, 180)), 0.89f, 0.02f);
+  EXPECT_NEAR(blueness(picture.at(240, 132)), 1.f, 0.02f);
+  EXPECT_NEAR(blueness(picture.at(240, 228)), 0.78f, 0.02f);
+  EXPECT_NEAR(blueness(picture.at(192, 180)), 0.89f, 0.02f);
+  // Outside the circle, in the corners of its square, the world shows as the screen saw it.
+  for (glm::ivec2 corner :
+       {glm::ivec2(194, 134), glm::ivec2(286, 134), glm::ivec2(194, 226), glm::ivec2(286, 226)})
+    EXPECT_EQ(picture.at(corner.x, corner.y), world.at(corner.x, corner.y)) << corner.x;
+  EXPECT_NEAR(blueness(world.at(240, 180)), 0.5f, 0.02f);
+}
+
 }  // namespace
 
 }  // namespace Vornak::Quenlor

@@ -19,6 +19,14 @@ inline Rect boundsOf(const Polygon& polygon) {
   return bounds;
 }
 
+/// Positive if it runs counter-clockwise, with y up.
+inline float signedArea(const Polygon& polygon) {
+  float twice = 0;
+  for (size_t i = 0; i < polygon.size(); ++i)
+    twice += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+  return twice / 2;
+}
+
 /// The part of a convex polygon that lies inside `rect`; empty if there is none.
 Polygon clipConvex(Polygon polygon, const Rect& rect);
 

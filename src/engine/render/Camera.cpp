@@ -8,11 +8,13 @@ REGISTER_COMPONENT(Camera);
 
 float Camera::aspect() const { return screenSize().x / screenSize().y; }
 
-Affine Camera::toScreen() const {
+Affine Camera::toScreen() const { return toScreen({vec2(0), screenSize()}); }
+
+Affine Camera::toScreen(const Rect& viewport) const {
   quat toView = glm::conjugate(object().rotation());
-  float scale = screenSize().y / (2 * size);
+  float scale = viewport.size().y / (2 * size);
   return {vec2(toView * vec3(scale, 0, 0)), vec2(toView * vec3(0, scale, 0)),
-          screenSize() / 2.f - vec2(toView * object().position3()) * scale};
+          viewport.centre() - vec2(toView * object().position3()) * scale};
 }
 
 void Camera::onEnterWorld() {

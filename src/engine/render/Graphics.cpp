@@ -26,7 +26,13 @@ void Graphics::remove(Renderer& renderer) {
 }
 
 void Graphics::drawWorld(Painter& painter, const Camera& camera) {
-  painter.setView(camera.toScreen());
+  drawView(painter, camera, {vec2(0), vec2(size)});
+  if (waves.count() > 0)
+    painter.bend(waves.ripplesAt(gameTime(), camera.toScreen(), float(size.y)));
+}
+
+void Graphics::drawView(Painter& painter, const Camera& camera, const Rect& viewport) {
+  painter.setView(camera.toScreen(viewport), viewport);
   Rect view = painter.visible().grown(kViewMargin);
   inView_.clear();
   for (const Renderer* renderer : renderers_) {
@@ -39,8 +45,6 @@ void Graphics::drawWorld(Painter& painter, const Camera& camera) {
   std::ranges::sort(inView_, {},
                     [](const Entry& e) { return std::tie(e.band, e.nearness, e.serial); });
   for (const Entry& entry : inView_) guarded([&] { entry.renderer->draw(painter); });
-  if (waves.count() > 0)
-    painter.bend(waves.ripplesAt(gameTime(), camera.toScreen(), float(size.y)));
 }
 
 }  // namespace engine

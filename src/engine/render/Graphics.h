@@ -21,7 +21,11 @@ class Graphics : public Service<Graphics> {
 
   void add(Renderer& renderer);
   void remove(Renderer& renderer);
+  /// The camera's view over the whole screen, bent by the waves.
   void drawWorld(Painter& painter, const Camera& camera);
+  /// The camera's view fitted into `viewport`, pixels from the bottom left, within the painter's
+  /// clip and mask. The waves leave it flat.
+  void drawView(Painter& painter, const Camera& camera, const Rect& viewport);
 
  private:
   struct Entry {

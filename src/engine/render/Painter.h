@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/base/Color.h"
@@ -31,14 +32,18 @@ class Painter {
   void finish() { surface_.draw(list_, screenSize_); }
   const DrawList& list() const { return list_; }
 
-  /// `toScreen` leads to pixels from the bottom left.
-  void setView(const Affine& toScreen);
-  /// The bounds of what the screen shows.
+  /// `toScreen` leads to pixels from the bottom left. `onto` is the part of the screen that will
+  /// be drawn on, in those pixels; by default all of it.
+  void setView(const Affine& toScreen, std::optional<Rect> onto = {});
+  /// The bounds of what the screen shows, or of the part of it given to `setView`.
   const Rect& visible() const { return visible_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
 
   Rect clip;   ///< Pixels from the bottom left.
   Color tint;  ///< Multiplies every paint.
+  /// Whatever is drawn next is cut to this convex polygon, in pixels from the bottom left, as well
+  /// as to `clip`. Empty, as at `begin`, cuts nothing.
+  void setMask(const Polygon& pixels);
 
   Textures& textures() { return textures_; }
   /// `stretch` is how many times its own size the sprite will be drawn.
@@ -61,13 +66,16 @@ class Painter {
              const Paint& paint);
 
  private:
-  /// Joins the next `count` vertices into a fan.
-  void beginFan(int texture, int count);
+  /// Adds `fan_` as a fan of triangles, cut to the mask.
+  void addFan(int texture);
+  void cutFanToMask();
   Pixel premultiplied(const Paint& paint) const;
 
   Surface& surface_;
   Textures textures_;
   DrawList list_;
+  std::vector<DrawList::Vertex> fan_, cutFan_;
+  Polygon mask_;  ///< Pixels from the top left.
   glm::ivec2 screenSize_{0};
   Affine toPixels_;  ///< To pixels from the top left.
   Rect visible_;

@@ -86,6 +86,13 @@ const Template& Resources::requireTemplate(std::string_view path) {
   return *found;
 }
 
+std::vector<const Template*> Resources::findTemplates(std::string_view folder) {
+  std::vector<const Template*> found;
+  for (const std::string& path : list(folder, ".json"))
+    if (const Template* each = findTemplate(path)) found.push_back(each);
+  return found;
+}
+
 std::span<const Sprite> Resources::findSheet(std::string_view path) {
   const SpriteSheet* sheet =
       loadOnce(sheets_, path, ".sheet", [](const fs::path& file, const Json& json) {

@@ -36,6 +36,8 @@ class Resources : public Service<Resources> {
   const Template* findTemplate(std::string_view path);
   /// Throws a `ContentError` if there is none.
   const Template& requireTemplate(std::string_view path);
+  /// Every usable template anywhere under `folder`, in the order of their paths.
+  std::vector<const Template*> findTemplates(std::string_view folder);
 
   /// In the sheet's own order; empty without such a sheet.
   std::span<const Sprite> findSheet(std::string_view path);

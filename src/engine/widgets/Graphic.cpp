@@ -1,12 +1,21 @@
 #include "engine/widgets/Graphic.h"
 
 #include "engine/render/Font.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(Image);
 REGISTER_COMPONENT(Label);
+REGISTER_COMPONENT(Lens);
+
+namespace {
+
+// Enough that the rim of a lens a few hundred pixels across looks round.
+constexpr int kLensSides = 72;
+
+}  // namespace
 
 void Image::read(Fields& fields) {
   fields.read("color", color);
@@ -36,6 +45,18 @@ void Image::draw(Painter& painter) const {
     painter.quad(painter.patchOf(*sprite, place.stretch() * scale), place, area, paint,
                  Rect::around(vec2(0.5f), ratio / scale));
   }
+}
+
+void Lens::draw(Painter& painter) const {
+  if (!frame_ || !camera || !camera->object().isActive()) return;
+  Rect area = frame_->screenRect();
+  float radius = std::min(area.size().x, area.size().y) / 2;
+  Polygon circle;
+  for (int i = 0; i < kLensSides; ++i)
+    circle.push_back(area.centre() + directionOf(360.f * float(i) / kLensSides) * radius);
+  painter.setMask(circle);
+  graphics().drawView(painter, *camera, Rect::around(area.centre(), vec2(2 * radius)));
+  painter.setMask({});
 }
 
 void Label::read(Fields& fields) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Frame.h"
 
@@ -20,6 +21,20 @@ class Image : public Renderer {
   Rect bounds() const override { return frame_->screenRect(); }
   void draw(Painter& painter) const override;
   void read(Fields& fields) override;
+  void onEnterWorld() override { frame_ = object().require<Frame>(); }
+
+ private:
+  Handle<Frame> frame_;
+};
+
+/// What a camera of the world sees, in the circle that fits its object's frame: the camera's
+/// `size` is half the circle's height. Without a camera it draws nothing.
+class Lens : public Renderer {
+ public:
+  Handle<Camera> camera;
+
+  Rect bounds() const override { return frame_->screenRect(); }
+  void draw(Painter& painter) const override;
   void onEnterWorld() override { frame_ = object().require<Frame>(); }
 
  private:
