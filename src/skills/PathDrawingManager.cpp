@@ -90,6 +90,9 @@ void PathDrawingManager::DrawPathLine(std::span<const vec3> screenPoints) {
   Redraw();
 }
 
-void PathDrawingManager::ClearPathLine() { linePoints.clear(); }
+void PathDrawingManager::ClearPathLine() {
+  linePoints.clear();
+  Redraw();
+}
 
 }  // namespace Vornak::Quenlor

@@ -126,9 +126,11 @@ void Tutorial::DisableTagBombSkillButton() {
 // What the lessons share
 
 void Tutorial::BeginLesson() {
+  // Only a skill chosen by code, never a player, starts a lesson over another one.
   if (object().isActiveSelf()) {
     stopAllRoutines();
     DisableTutorial();
+    if (CruiseMissileManager::instance) CruiseMissileManager::instance->ClearPathLine();
   }
   for (const Handle<Button>& copy : {CaterogyExplosivesFake, GBU57SkillButtonFake, fakeSkillButton})
     if (copy) copy->object().setActive(false);

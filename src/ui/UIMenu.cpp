@@ -108,7 +108,8 @@ void UIMenu::InitMenuInterface() {
   for (int i = 0; i < GameConfig2::kMapCount; ++i) InitListMapButton(i);
 }
 
-// The menu and the transition among what is drawn over it.
+// All that the screen drew after the in-game panel is drawn after the overlay too: the menu and
+// the transition cover it, and the settings stay over it.
 void UIMenu::CreateTutorial() {
   Object& screen = UIMain::instance->object();
   Object& inGame = screen.child("InGamePanel");
