@@ -23,7 +23,11 @@ void PathDrawingManager::InitInAwake() {
 }
 
 void PathDrawingManager::HandleSkillOther(const Touch& touch) {
-  if (touch.phase == TouchPhase::Began && !PellFunction::isClickInUI()) {
+  if (touch.phase == TouchPhase::Began) clickOutUI = !PellFunction::isClickInUI();
+  // Only a touch that began on the map: the end of the one that chose the skill must not wipe a
+  // line that is shown before any drawing, such as a lesson's.
+  if (!clickOutUI) return;
+  if (touch.phase == TouchPhase::Began) {
     hasSetDragBeginPos = false;
     mouseDownPos = touch.position;
     clickDownTime = gameTime();
@@ -86,6 +90,9 @@ void PathDrawingManager::DrawPathLine(std::span<const vec3> screenPoints) {
   Redraw();
 }
 
-void PathDrawingManager::ClearPathLine() { linePoints.clear(); }
+void PathDrawingManager::ClearPathLine() {
+  linePoints.clear();
+  Redraw();
+}
 
 }  // namespace Vornak::Quenlor

@@ -20,7 +20,6 @@ class PathDrawingManager : public SkillManager {
  public:
   /// Shows the line through the world points of those screen points, each at its own depth.
   void DrawPathLine(std::span<const vec3> screenPoints);
-  /// Empties the line, which shows so at its next redraw.
   void ClearPathLine();
 
  protected:

@@ -3,6 +3,8 @@
 #include "core/CameraShake.h"
 #include "core/CameraTouchEvent.h"
 #include "core/PellFunction.h"
+#include "engine/storage/Preferences.h"
+#include "ui/Tutorial.h"
 
 namespace Vornak::Quenlor {
 
@@ -29,6 +31,12 @@ void SkillManager::ActiveSkill() {
   object().setActive(true);
   SetCameraStatus();
   hasActive = true;
+}
+
+void SkillManager::StartTutorialOnFirstUse(std::string_view key, void (Tutorial::*lesson)()) {
+  if (hasActive || preferences().has(key)) return;
+  preferences().setInt(key, 1);
+  if (Tutorial::instance) (*Tutorial::instance.*lesson)();
 }
 
 void SkillManager::SetCameraStatus() const {

@@ -6,6 +6,8 @@
 
 namespace Vornak::Quenlor {
 
+class Tutorial;
+
 /// How a manager reads the finger: as a tap, as a swipe, or by itself.
 NAMED_ENUM(SkillType, click, drag, other);
 
@@ -50,6 +52,10 @@ class SkillManager : public Component {
   static vec2 Pointer();
   /// Above the finger, on the top edge of a view of the start size.
   static vec2 SkyAbovePointer();
+
+  /// At the first activation in this installation, which marks itself under `key`: starts the
+  /// lesson on the overlay, if there is one. An `ActiveSkill` override calls it before the base's.
+  void StartTutorialOnFirstUse(std::string_view key, void (Tutorial::*lesson)());
 
   /// It has been the current skill at some time in this run.
   bool hasActive = false;

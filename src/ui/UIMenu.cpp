@@ -8,11 +8,13 @@
 #include "core/MainMap.h"
 #include "engine/Application.h"
 #include "engine/render/Graphics.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Preferences.h"
 #include "skills/LockSkillData.h"
 #include "skills/TagsSkill.h"
 #include "ui/Adverts.h"
 #include "ui/TransferSceneMain.h"
+#include "ui/Tutorial.h"
 #include "ui/UIMain.h"
 
 namespace Vornak::Quenlor {
@@ -23,6 +25,7 @@ REGISTER_COMPONENT(UIMenu);
 namespace {
 
 constexpr std::string_view kGbuTutorialKey = "GBU57Tutorial";
+constexpr std::string_view kTutorialPanel = "UIResources/StartTutorialPanel";
 
 /// The design size of the character board, in reference pixels.
 constexpr vec2 kBoard{499.7f, 424.1f};
@@ -90,6 +93,7 @@ void UIMenu::InitMenu() {
 }
 
 void UIMenu::InitMenuInterface() {
+  if (!Tutorial::IsCompleteAllTutorial()) CreateTutorial();
   TransferSceneMain::instance->TransferScene([] {});
 
   Object& createMap = object().child("CreateMapButton");
@@ -103,6 +107,19 @@ void UIMenu::InitMenuInterface() {
 
   UpdateCharacterUnlockStates();
   for (int i = 0; i < GameConfig2::kMapCount; ++i) InitListMapButton(i);
+}
+
+// All that the screen drew after the in-game panel is drawn after the overlay too: the menu and
+// the transition cover it, and the settings stay over it.
+void UIMenu::CreateTutorial() {
+  Object& screen = UIMain::instance->object();
+  Object& inGame = screen.child("InGamePanel");
+  std::vector<Object*> over(screen.children().begin() + inGame.siblingIndex() + 1,
+                            screen.children().end());
+  Object& overlay = scene().instantiate(resources().requireTemplate(kTutorialPanel), screen);
+  startTutorial = overlay.require<Tutorial>();
+  startTutorial->start(startTutorial->InitStartTutorialAuto());
+  for (Object* drawnOver : over) drawnOver->moveToLastSibling();
 }
 
 void UIMenu::InitListMapButton(int mapIndex) {
@@ -142,6 +159,7 @@ void UIMenu::PlayTutorial() {
     return;
   }
   preferences().setInt(kGbuTutorialKey, 1);
+  if (startTutorial) startTutorial->GBU57Tutorial();
   selectGbuBombInFirstTime = true;
 }
 

@@ -8,6 +8,8 @@
 
 namespace Vornak::Quenlor {
 
+class Tutorial;
+
 /// On a button of the character board: the titan that its adverts count toward.
 class CharacterUnlockButton : public Component {
  public:
@@ -41,6 +43,8 @@ class UIMenu : public Singleton<UIMenu> {
  private:
   void InitOnAwakeFuction() override;
   void InitMenuInterface();
+  /// Puts the lessons' overlay over the in-game panel, under all that the screen draws after it.
+  void CreateTutorial();
   void InitRatePanel();
   void InitListMapButton(int mapIndex);
   void OnClickMapButton(Button& playMapBt, int mapIndex);
@@ -50,6 +54,8 @@ class UIMenu : public Singleton<UIMenu> {
   void Wire(std::string_view button, std::function<void()> action);
 
   Handle<Object> RateUsPanel;
+  /// None once every lesson has been started.
+  Handle<Tutorial> startTutorial;
   vec2 laidOutFor{0};
   float mapLengthHeight = 0;
   std::vector<Handle<Button>> characterUnlockButtons;

@@ -110,7 +110,8 @@ vec2 Player::reach(Object& target) {
   Object* taker = widgets().touchableAt(pixel);
   if (!taker) throw PlayError("\"{}\" takes no touch", target.name);
   auto* own = target.getInParents<Touchable>();
-  if (!own || taker != &own->object())
+  // A copy laid over it, as a lesson lays its own buttons over the real ones, takes its touches.
+  if (!own || (taker != &own->object() && taker->name != own->object().name))
     throw PlayError("\"{}\" would take the touch meant for \"{}\"", taker->name, target.name);
   return pixel;
 }

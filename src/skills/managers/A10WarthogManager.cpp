@@ -1,6 +1,6 @@
 #include "core/Spawn.h"
-#include "engine/storage/Preferences.h"
 #include "skills/SwipeStrikeManager.h"
+#include "ui/Tutorial.h"
 #include "weapons/aircraft/A10Plane.h"
 
 namespace Vornak::Quenlor {
@@ -10,8 +10,7 @@ namespace Vornak::Quenlor {
 class A10WarthogManager : public SkillManagerBase<A10WarthogManager, SwipeStrikeManager> {
  public:
   void ActiveSkill() override {
-    // The lesson comes with the first-use tutorials; the key marks the first use meanwhile.
-    if (!hasActive && !preferences().has(kFirstTimeKey)) preferences().setInt(kFirstTimeKey, 1);
+    StartTutorialOnFirstUse(kFirstTimeKey, &Tutorial::A10WarthogTutorial);
     SkillManagerBase::ActiveSkill();
   }
 

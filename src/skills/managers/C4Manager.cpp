@@ -5,7 +5,7 @@
 #include "core/PellFunction.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
-#include "engine/storage/Preferences.h"
+#include "ui/Tutorial.h"
 #include "ui/UIMain.h"
 #include "world/BlockBase.h"
 
@@ -25,8 +25,7 @@ void C4Manager::InitInStart() {
 }
 
 void C4Manager::ActiveSkill() {
-  // The lesson comes with the first-use tutorials; the key marks the first use meanwhile.
-  if (!hasActive && !preferences().has(kFirstTimeKey)) preferences().setInt(kFirstTimeKey, 1);
+  StartTutorialOnFirstUse(kFirstTimeKey, &Tutorial::C4BombTutorial);
   SkillManagerBase::ActiveSkill();
 }
 

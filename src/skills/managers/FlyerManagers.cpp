@@ -1,37 +1,27 @@
+#include "skills/managers/FlyerManagers.h"
+
 #include "core/Audio.h"
 #include "core/CameraShake.h"
 #include "core/Spawn.h"
-#include "engine/storage/Preferences.h"
-#include "skills/PathDrawingManager.h"
 #include "skills/SwipeStrikeManager.h"
+#include "ui/Tutorial.h"
 #include "weapons/flyers/CruiseMissile.h"
 #include "weapons/flyers/DroneBomb.h"
 #include "weapons/flyers/KamikazeSkibidi.h"
 
 namespace Vornak::Quenlor {
 
-/// The player draws a path with a finger, and the missile flies it when the finger is lifted.
-class CruiseMissileManager : public SkillManagerBase<CruiseMissileManager, PathDrawingManager> {
- public:
-  static constexpr int kMaxPoints = 500;
-
-  CruiseMissileManager() : SkillManagerBase(kMaxPoints, PrefabsSkillName::CruiseMissile) {}
-
-  void ActiveSkill() override {
-    // The lesson comes with the first-use tutorials; the key marks the first use meanwhile.
-    if (!hasActive && !preferences().has(kFirstTimeKey)) preferences().setInt(kFirstTimeKey, 1);
-    SkillManagerBase::ActiveSkill();
-  }
-
- private:
-  static constexpr std::string_view kFirstTimeKey = "CruiseMissileActiveFirstTime";
-
-  void LoadPath(Object& launched, const std::vector<vec2>& path) override {
-    launched.require<CruiseMissile>().LoadPath(path);
-    Audio::instance->PlaySound(audioEnum::MissileFly);
-  }
-};
 REGISTER_COMPONENT(CruiseMissileManager);
+
+void CruiseMissileManager::ActiveSkill() {
+  StartTutorialOnFirstUse(kFirstTimeKey, &Tutorial::CruiseMissileTutorial);
+  SkillManagerBase::ActiveSkill();
+}
+
+void CruiseMissileManager::LoadPath(Object& launched, const std::vector<vec2>& path) {
+  launched.require<CruiseMissile>().LoadPath(path);
+  Audio::instance->PlaySound(audioEnum::MissileFly);
+}
 
 /// A swipe sends the rocket rider in from the screen edge on the swiped line, to go off at the
 /// swipe's end.

@@ -1,8 +1,8 @@
 #include "core/CameraShake.h"
 #include "core/Spawn.h"
-#include "engine/storage/Preferences.h"
 #include "skills/DirectionArrow.h"
 #include "skills/SkillManagerBase.h"
+#include "ui/Tutorial.h"
 #include "weapons/disasters/Meteorite.h"
 
 namespace Vornak::Quenlor {
@@ -12,8 +12,7 @@ namespace Vornak::Quenlor {
 class MeteoriteManager : public SkillManagerBase<MeteoriteManager> {
  public:
   void ActiveSkill() override {
-    // The lesson comes with the first-use tutorials; the key marks the first use meanwhile.
-    if (!hasActive && !preferences().has(kFirstTimeKey)) preferences().setInt(kFirstTimeKey, 1);
+    StartTutorialOnFirstUse(kFirstTimeKey, &Tutorial::MeteorTutorial);
     SkillManagerBase::ActiveSkill();
   }
 

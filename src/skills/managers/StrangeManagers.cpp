@@ -3,8 +3,8 @@
 #include "core/Audio.h"
 #include "core/Ground.h"
 #include "core/Spawn.h"
-#include "engine/storage/Preferences.h"
 #include "skills/SkillManagerBase.h"
+#include "ui/Tutorial.h"
 #include "weapons/strange/BlackHole.h"
 #include "weapons/strange/GravityEffect.h"
 #include "weapons/strange/ShockWave.h"
@@ -48,8 +48,7 @@ class ShockWaveManager : public SkillManagerBase<ShockWaveManager> {
 REGISTER_COMPONENT(ShockWaveManager);
 
 void TeleportManager::ActiveSkill() {
-  // The lesson comes with the first-use tutorials; the key marks the first use meanwhile.
-  if (!hasActive && !preferences().has(kFirstTimeKey)) preferences().setInt(kFirstTimeKey, 1);
+  StartTutorialOnFirstUse(kFirstTimeKey, &Tutorial::TeleportGateTutorial);
   SkillManagerBase::ActiveSkill();
 }
 
