@@ -66,7 +66,7 @@ TEST_P(EveryTitan, LandsWalksBothWaysWrecksATowerAndLeaves) {
     player().stick("MoveJoystick", {way, 0});
     player().wait(2.5);
     player().stick("MoveJoystick", vec2(0));
-    EXPECT_GT((titan->object().position().x - from) * way, 3);
+    EXPECT_GT((titan->object().position().x - from) * way, 7.5) << "3 units a second";
     EXPECT_EQ(titan->direction, int(way));
     player().wait(1);
   }

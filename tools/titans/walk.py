@@ -9,7 +9,7 @@ same way, stops 3 s, and does the same to the left. It prints how far the head w
 (the first and second halves of the long one), how far it crept in each stop, and how low the head
 came. `--set` changes a value of the shared skeleton for this run only, without touching assets/:
 `moveForce=200` sets the titan class's value, `Up_Leg1.limits=[-20,40]` a part's parameter and
-`Foot1.Body.angularDamping=3` a component's key. It needs a built tree (`ninja -C build`).
+`Foot1.Body.angularDamping=3` a component's key, `root.ConstantForce.force=[0,1500]` one of the head's. It needs a built tree (`ninja -C build`).
 """
 import argparse, json, os, shutil, subprocess, sys, tempfile
 
@@ -26,6 +26,8 @@ def patched_skeleton(settings):
         path = key.split(".")
         if len(path) == 1:
             body["components"]["${class}"][key] = value
+        elif path[0] == "root":
+            body["components"].setdefault(path[1], {})[path[2]] = value
         elif len(path) == 2:
             parts[path[0]]["with"][path[1]] = value
         else:
