@@ -2,6 +2,7 @@
 #include <ctime>
 #include <random>
 
+#include "app/AssetFolder.h"
 #include "app/Game.h"
 #include "app/ScreenSize.h"
 #include "engine/base/Log.h"
@@ -12,7 +13,7 @@ using namespace engine;
 using namespace Vornak::Quenlor;
 
 int main(int argc, char** argv) {
-  std::filesystem::path dataFolder, assets = programFolder() / "assets";
+  std::filesystem::path dataFolder, assets;
   std::string size;
   uint64_t seed = std::random_device()();
   std::optional<int> frames;
@@ -23,13 +24,16 @@ int main(int argc, char** argv) {
   options.add_option("--size", size, "The window's size, like 1920x1080");
   options.add_flag("--fullscreen", fullScreen, "Fill the screen; F11 switches");
   options.add_option("--data-dir", dataFolder, "Where settings and unlocks are kept");
-  options.add_option("--assets", assets, "The baked content");
+  options.add_option("--assets", assets,
+                     "The baked content; by default found from the program's folder, in "
+                     "assets/ or " QUENLOR_INSTALLED_ASSETS);
   options.add_option("--seed", seed, "The random seed");
   options.add_option("--frames", frames,
                      "Quit after this many frames, and fail if any error was logged");
   CLI11_PARSE(options, argc, argv);
 
   try {
+    if (assets.empty()) assets = FindAssetFolder(programFolder(), QUENLOR_INSTALLED_ASSETS);
     Window window("Quenlor", size.empty() ? std::nullopt : std::optional(ParseScreenSize(size)),
                   fullScreen);
     std::unique_ptr<Speaker> speaker = openSoundDevice();

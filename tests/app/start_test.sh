@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Starts the real game where it has no display, and where it has a display but no sound.
+# Starts the real game where it has no display, and where it has a display but no sound, each time
+# from a working folder of its own, as a desktop would start it.
 set -euo pipefail
 
-game=$1
+game=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
 failures=0
 
 complain() {
