@@ -1,11 +1,13 @@
 #include "core/Audio.h"
 #include "core/CameraTouchEvent.h"
 #include "core/PoolMgr.h"
+#include "core/TagAndLayer.h"
 #include "skills/SkillsToggle.h"
 #include "support/SkillTest.h"
 #include "titans/TitanBase.h"
 #include "titans/TitanPart.h"
 #include "ui/UIMain.h"
+#include "world/Blast.h"
 
 namespace Vornak::Quenlor {
 
@@ -178,6 +180,29 @@ TEST_F(Titans, PartsBleedAtMostOnceAGapNeverDieTakeDoubleFireAndMoveTheirTitanOn
   thigh.ITeleport(first);
   chest.ITeleport({120, 10});
   EXPECT_THAT(titan.object().position(), IsNear(first, 0.01f));
+}
+
+TEST_F(Titans, ItGetsUpAgainAfterABlastThrowsItDown) {
+  TitanBase& titan = Drop("TitanBase");
+  ASSERT_TRUE(player().waitUntil([&] { return Panel().isActive(); }, 5));
+  player().wait(3);
+  vec2 standing = titan.object().position();
+  // A big bomb at its hip, on its right: it is thrown over to the left.
+  Blast{.radius = 14, .force = 70, .budget = 12, .damage = {1, 2}}.Detonate(
+      standing + vec2(8, -8), TagAndLayer::GetBombCanApplyLayers());
+  float lowest = standing.y, tilt = 0;
+  player().waitUntil(
+      [&] {
+        lowest = std::min(lowest, titan.object().position().y);
+        tilt = std::max(tilt, std::abs(titan.object().angle()));
+        return false;
+      },
+      6);
+  EXPECT_GT(tilt, 45) << "the blast threw it over";
+  EXPECT_LT(lowest, standing.y - 8) << "and down";
+  player().wait(2);
+  EXPECT_GT(titan.object().position().y, standing.y - 3) << "it stands up again";
+  EXPECT_LT(std::abs(titan.object().find("Low_Body")->angle()), 10);
 }
 
 TEST_F(Titans, APerTitanFootThatDiedStopsCountingBothWays) {

@@ -77,7 +77,9 @@ TEST_P(EveryTitan, LandsWalksBothWaysWrecksATowerAndLeaves) {
     player().wait(3);
     EXPECT_GT(titan->object().position().y - from, 15);
     player().release("FlyButton");
-    player().wait(4);
+    EXPECT_TRUE(player().waitUntil([&] { return titan->totalFootCollision() > 0; }, 5));
+    player().wait(1.5);
+    EXPECT_GT(titan->object().position().y, from - 3) << "it lands standing";
   }
 
   // The tower at 56 to 72 is on its left: it walks up to it, as a player would, and strikes.

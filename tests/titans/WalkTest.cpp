@@ -1,0 +1,128 @@
+#include <numbers>
+
+#include "core/PoolMgr.h"
+#include "engine/physics/Joint.h"
+#include "skills/SkillsToggle.h"
+#include "support/GameTest.h"
+#include "titans/TitanBase.h"
+
+namespace Vornak::Quenlor {
+
+namespace {
+
+/// The shared skeleton's walk, as a player steers it, on a map with nothing but the ground.
+class Walk : public GameTest {
+ protected:
+  Walk() {
+    WriteAsset("Data/MapJson/map9.json", R"({"jsonBlocks": []})");
+    player().wait(5);  // past the throttles that count from the start of the clock
+    player().load(9);
+    player().look(0);
+  }
+
+  void Bomb(float x) {
+    SkillsToggle::instance->ActiveSkill(SkillID::GBU_57);
+    player().tap({x, 0});
+    player().wait(4);
+  }
+  /// Dropped where the player taps, and left to land and settle.
+  TitanBase& Drop(float x, SkillID kind = SkillID::ClockMan) {
+    SkillsToggle::instance->ActiveSkill(kind);
+    player().tap({x, 0});
+    auto titans = PoolMgr::instance->skillObjHolder->getInChildren<TitanBase>();
+    EXPECT_EQ(titans.size(), 1u);
+    titan_ = titans.front();
+    player().wait(8);
+    return *titan_;
+  }
+  float X() const { return titan_->object().position().x; }
+  float HeadY() const { return titan_->object().position().y; }
+  /// Degrees of the hips from upright.
+  float Lean() const { return std::abs(titan_->object().find("Low_Body")->angle()); }
+  void Push(float way) { player().stick("MoveJoystick", {way, 0}); }
+
+ private:
+  Handle<TitanBase> titan_;
+};
+
+class EveryTitanWalks : public Walk, public testing::WithParamInterface<SkillID> {};
+
+TEST_P(EveryTitanWalks, FifteenUnitsInFiveSecondsBothWaysUprightAndStopsWhereItIsLetGo) {
+  TitanBase& titan = Drop(0, GetParam());
+  float standing = HeadY();
+  EXPECT_NEAR(X(), 0, 6) << "it lands where it was dropped";
+  // Each way twice: once straight after turning, once from a stop facing the same way. Walks of
+  // two lengths let go of it at different points of its stride.
+  for (auto [way, seconds] : {std::pair{1.f, 5.f}, {1.f, 5.4f}, {-1.f, 5.f}, {-1.f, 5.4f}}) {
+    SCOPED_TRACE(fmt::format("{} for {} s", way > 0 ? "rightward" : "leftward", seconds));
+    float from = X(), lean = 0, lowest = HeadY();
+    Push(way);
+    player().waitUntil(
+        [&] {
+          lean = std::max(lean, Lean());
+          lowest = std::min(lowest, HeadY());
+          return false;
+        },
+        seconds);
+    EXPECT_GT((X() - from) * way, 15 * seconds / 5);
+    EXPECT_LT(lean, 18) << "it walks upright";
+    EXPECT_GT(lowest, standing - 3) << "its head stays up";
+    Push(0);
+    float stopped = X();
+    player().wait(3);
+    EXPECT_NEAR(X(), stopped, 4) << "it stops within a stride of where it was let go";
+    EXPECT_EQ(titan.direction, int(way));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titans, EveryTitanWalks,
+    testing::Values(SkillID::ClockMan, SkillID::TitanSpeakerMan, SkillID::DestroyedTitansDuo,
+                    SkillID::AstroGToilet, SkillID::TitanCameraMan, SkillID::TitanDrillMan,
+                    SkillID::TitanTVMan, SkillID::TVWomen, SkillID::Wukong, SkillID::TitanPC,
+                    SkillID::TitanSonar, SkillID::ErlangShen, SkillID::MostlySirenTitan,
+                    SkillID::TitanAlien, SkillID::ToiletEmperor, SkillID::TitanRadio),
+    [](const testing::TestParamInfo<SkillID>& info) { return std::string(nameOf(info.param)); });
+
+TEST_F(Walk, ItClimbsOutOfABombCraterBothWays) {
+  for (float x : {-6.f, 0.f, 6.f}) Bomb(x);
+  for (float way : {1.f, -1.f}) {
+    SCOPED_TRACE(way > 0 ? "rightward" : "leftward");
+    Drop(0);
+    Push(way);
+    // The rims are 12 from the middle: out means the head is well past one.
+    EXPECT_TRUE(player().waitUntil([&] { return X() * way > 15; }, 8)) << "stuck at " << X();
+    Push(0);
+    player().click("CloseSpeakerMan");
+    player().wait(1);
+  }
+}
+
+TEST_F(Walk, ItTurnsAHundredTimesWithoutTearingOrFlinging) {
+  TitanBase& titan = Drop(0);
+  float from = X(), standing = HeadY();
+  auto spread = [&] {
+    float most = 0;
+    for (Object* part : titan.object().getInChildren<Object>())
+      most = std::max(most, glm::distance(part->position(), titan.object().position()));
+    return most;
+  };
+  float upright = spread();
+  int joints = int(titan.object().getInChildren<HingeJoint>().size());
+  float widest = 0;
+  for (int turn = 0; turn < 100; ++turn) {
+    Push(turn % 2 ? -1 : 1);
+    player().wait(0.1);
+    widest = std::max(widest, spread());
+  }
+  Push(0);
+  player().wait(3);
+  EXPECT_EQ(int(titan.object().getInChildren<HingeJoint>().size()), joints);
+  EXPECT_LT(widest, upright + 3) << "no part is flung from the body";
+  EXPECT_NEAR(X(), from, 15);
+  EXPECT_GT(HeadY(), standing - 3) << "it stands up at the end";
+}
+
+}  // namespace
+
+}  // namespace Vornak::Quenlor
