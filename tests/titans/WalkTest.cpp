@@ -1,10 +1,13 @@
 #include <numbers>
 
 #include "core/PoolMgr.h"
+#include "core/TagAndLayer.h"
 #include "engine/physics/Joint.h"
 #include "skills/SkillsToggle.h"
 #include "support/GameTest.h"
+#include "support/SkillTest.h"
 #include "titans/TitanBase.h"
+#include "world/Blast.h"
 
 namespace Vornak::Quenlor {
 
@@ -121,6 +124,30 @@ TEST_F(Walk, ItTurnsAHundredTimesWithoutTearingOrFlinging) {
   EXPECT_LT(widest, upright + 3) << "no part is flung from the body";
   EXPECT_NEAR(X(), from, 15);
   EXPECT_GT(HeadY(), standing - 3) << "it stands up at the end";
+}
+
+/// The towers' map: the one at 56 to 72 is brought down first.
+class WalkThroughRubble : public TowersTest {};
+
+TEST_F(WalkThroughRubble, ItWadesThroughAFallenTowerBothWays) {
+  // Blown over from low on its right, without a crater: its blocks fall in a heap to the left.
+  Blast{.radius = 30, .force = 25, .budget = 400, .damage = {1, 2}}.Detonate(
+      {76, -26}, TagAndLayer::GetBombCanApplyLayers());
+  player().wait(6);
+  EXPECT_GT(Harmed(), 40) << "the tower is down";
+  player().look(92);
+  Choose(SkillID::ClockMan);
+  player().tap({92, 0});
+  auto titans = PoolMgr::instance->skillObjHolder->getInChildren<TitanBase>();
+  ASSERT_EQ(titans.size(), 1u);
+  Handle<TitanBase> titan(titans.front());
+  player().wait(8);
+  player().stick("MoveJoystick", {-1, 0});
+  EXPECT_TRUE(player().waitUntil([&] { return titan->object().position().x < 44; }, 12))
+      << "stuck at " << titan->object().position().x;
+  player().stick("MoveJoystick", {1, 0});
+  EXPECT_TRUE(player().waitUntil([&] { return titan->object().position().x > 84; }, 12))
+      << "stuck at " << titan->object().position().x;
 }
 
 }  // namespace
