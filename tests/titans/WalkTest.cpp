@@ -1,4 +1,6 @@
+#include <array>
 #include <numbers>
+#include <utility>
 
 #include "core/PoolMgr.h"
 #include "core/TagAndLayer.h"
@@ -59,15 +61,32 @@ TEST_P(EveryTitanWalks, FifteenUnitsInFiveSecondsBothWaysUprightAndStopsWhereItI
   for (auto [way, seconds] : {std::pair{1.f, 5.f}, {1.f, 5.4f}, {-1.f, 5.f}, {-1.f, 5.4f}}) {
     SCOPED_TRACE(fmt::format("{} for {} s", way > 0 ? "rightward" : "leftward", seconds));
     float from = X(), lean = 0, lowest = HeadY();
+    // A foot that steps stands still on the ground for part of the time; one that skates never
+    // does.
+    std::array<Object*, 2> feet{titan.object().find("Foot1"), titan.object().find("Foot2")};
+    std::array<float, 2> lastX{feet[0]->position().x, feet[1]->position().x};
+    std::array<int, 2> planted{}, swinging{};
+    int frames = 0;
     Push(way);
     player().waitUntil(
         [&] {
           lean = std::max(lean, Lean());
           lowest = std::min(lowest, HeadY());
+          for (int foot : {0, 1}) {
+            float x = feet[foot]->position().x;
+            float moved = std::abs(x - std::exchange(lastX[foot], x));
+            planted[foot] += moved < 0.02f;
+            swinging[foot] += moved > 0.1f;  // 6 units a second
+          }
+          ++frames;
           return false;
         },
         seconds);
     EXPECT_GT((X() - from) * way, 15 * seconds / 5);
+    for (int foot : {0, 1}) {
+      EXPECT_GT(planted[foot], frames / 4) << "foot " << foot + 1 << " stands";
+      EXPECT_GT(swinging[foot], frames / 8) << "foot " << foot + 1 << " steps";
+    }
     EXPECT_LT(lean, 18) << "it walks upright";
     EXPECT_GT(lowest, standing - 3) << "its head stays up";
     Push(0);
