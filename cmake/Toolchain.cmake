@@ -16,6 +16,17 @@ if(QUENLOR_SANITIZE)
                       -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(QUENLOR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzzers need libFuzzer, which comes with clang: use the fuzz preset")
+  endif()
+  # Everything is instrumented for coverage; only the fuzzers link libFuzzer's main. Clang 14
+  # cannot emit the function-type check in a coroutine.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1")
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -24,7 +35,7 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 find_program(GOLD ld.gold)
-if(GOLD)
+if(GOLD AND NOT QUENLOR_FUZZ)
   add_link_options(-fuse-ld=gold)
 endif()
 

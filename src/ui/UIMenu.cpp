@@ -168,7 +168,7 @@ void UIMenu::OnButtonWatchAdsCharacter(int index) {
   SkillID id = button->object().require<CharacterUnlockButton>().skillID;
   if (RowOf(*button).IsHaveWatchedEnoughRequiredAds()) return;
   logInfo("try show ads {}", rng().unit());
-  Adverts::ShowRewarded([this, button, id] {
+  Adverts::ShowRewarded([this, id] {
     logInfo("show ads complete {}", rng().unit());
     ButtonSkill* row = LockSkillData::Shared().Find(id);
     row->CountAdvert();

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs the packages that are missing, for "play" or for "test", and configures the build.
+# Installs the packages that are missing, for "play", "test" or "fuzz", and configures the build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 purpose=$1 preset=${2:-default}
 
-stop='^$^'
-[ "$purpose" = test ] || stop='^\[test\]'
+case $purpose in
+  fuzz) stop='^$^' ;;
+  test) stop='^\[fuzz\]' ;;
+  *) stop='^\[test\]' ;;
+esac
 mapfile -t packages < <(sed "/$stop/,\$d" tools/setup/packages.txt | grep -v '^[#[]')
 
 if command -v dpkg-query >/dev/null && command -v apt-get >/dev/null; then

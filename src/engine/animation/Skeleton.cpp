@@ -85,7 +85,8 @@ void Skeleton::read(Fields& fields) {
 
 void Skeleton::onCreate() {
   for (const auto& [clipName, clip] : clips_)
-    for (const auto& [name, track] : clip.bones) {
+    for (const auto& entry : clip.bones) {
+      const std::string& name = entry.first;
       if (std::ranges::any_of(bones_, [&](const Bone& b) { return b.name == name; })) continue;
       Object& bone = object().child(name);
       bones_.push_back({name, bone, bone.localPosition(), bone.localAngle(), bone.localScale()});

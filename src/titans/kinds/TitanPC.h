@@ -70,7 +70,6 @@ class TitanPcSwordsGroup : public Component {
   std::vector<vec2> swordsOriginalPos;
   std::list<Handle<Object>> swordsEnable;
   Handle<Object> targetFollow;
-  bool initFirstTime = false;
   float lastTimeShoot = std::numeric_limits<float>::lowest();
 };
 
@@ -96,7 +95,6 @@ class TitanPcSwords : public Component {
 
   Handle<Body> rb2;
   Handle<Collider> cl2;
-  float moveSpeed = 100;
   bool collisionFirstTime = false;
   vec2 spawnPos{0};
 };

@@ -102,7 +102,8 @@ class GasPart : public BrockenPart {
 
   void BurnAround() {
     auto touched = physics().overlapCircle(object().position(), burnRadius, canBurnLayer);
-    for (Collider* near : touched | std::views::take(blockAffectedByFire)) {
+    touched.resize(std::min<size_t>(touched.size(), blockAffectedByFire));
+    for (Collider* near : touched) {
       auto* target = near->object().get<ObjBase>();
       if (!target || target->isBurning) continue;
       target->IStartBurn();
