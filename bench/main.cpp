@@ -38,6 +38,8 @@ struct Options {
   int map = 0;
   /// The bare library's city (bare_city.cpp) on this machine, in ms a step; 0 if not measured.
   double yardstickMedian = 0, yardstickP99 = 0;
+  /// Empty: every skill.
+  std::vector<std::string> skills;
 };
 
 Options gOptions;
@@ -58,8 +60,9 @@ double PeakMemory() {
 /// Runs `scene` in a child process, so that neither its memory nor its caches carry over to the
 /// next, and only one game runs in a process at a time. Its answer comes back through a pipe;
 /// nullopt if it failed.
+/// `peakMemory`, if given, receives the child's peak resident size in megabytes.
 template <class Answer>
-std::optional<Answer> RunApart(const std::function<Answer()>& scene) {
+std::optional<Answer> RunApart(const std::function<Answer()>& scene, double* peakMemory = nullptr) {
   static_assert(std::is_trivially_copyable_v<Answer>);
   int ends[2];
   if (pipe(ends) != 0) return std::nullopt;
@@ -83,7 +86,9 @@ std::optional<Answer> RunApart(const std::function<Answer()>& scene) {
   int status = 0;
   const bool answered = child > 0 && read(ends[0], &answer, sizeof answer) == sizeof answer;
   close(ends[0]);
-  if (child > 0) waitpid(child, &status, 0);
+  rusage usage{};
+  if (child > 0) wait4(child, &status, 0, &usage);
+  if (peakMemory) *peakMemory = double(usage.ru_maxrss) / 1024;
   if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) return std::nullopt;
   return answer;
 }
@@ -295,6 +300,8 @@ void Bombs(const Options& options, int map) {
   const float width = bounds.maxBlockX - bounds.minBlocksX;
   const float sky = CameraShake::instance->GetTopPosInOriginalSize().y;
   const std::string scene = fmt::format("three atom bombs map {}", map);
+  // Its pictures are read when first drawn.
+  player.prepareDrawing();
   Row(scene, "peak memory before (MB)", PeakMemory());
 
   player.takeTiming();
@@ -358,6 +365,7 @@ void Skills(const Options& options, int map) {
   int over = 0, failed = 0;
   for (const auto& [skill, name] : engine::membersOf<SkillID>()) {
     if (skill == SkillID::none || skill == SkillID::Gozilla) continue;
+    if (!options.skills.empty() && !std::ranges::count(options.skills, name)) continue;
     const std::optional<Released> released = RunApart<Released>([&, skill = skill] {
       Player player(PlayerFor(options));
       player.load(map);
@@ -419,6 +427,7 @@ int main(int argc, char** argv) {
                  "The bare library city's median step on this machine (ms)");
   app.add_option("--yardstick-p99", options.yardstickP99,
                  "The bare library city's p99 step on this machine (ms)");
+  app.add_option("--skill", options.skills, "The skills scene runs only these skills");
   app.add_option("scenes", chosen,
                  "standing, loading, drawing, bombs, blasts, skills; all unless given")
       ->check(CLI::IsMember(kScenes));
@@ -429,16 +438,21 @@ int main(int argc, char** argv) {
   const std::optional<int> map = RunApart<int>([&] { return Largest(options); });
   if (!map) return EXIT_FAILURE;
   fmt::print("{:<28} {:<36} {:>9}  {}\n", "scene", "figure", "value", "target");
+  double most = 0;
   for (const std::string& name : chosen) {
-    const bool ran = RunApart<bool>([&] {
-                       kScenes.at(name)(options, *map);
-                       return true;
-                     }).has_value();
+    double peak = 0;
+    const bool ran = RunApart<bool>(
+                         [&] {
+                           kScenes.at(name)(options, *map);
+                           return true;
+                         },
+                         &peak)
+                         .has_value();
     if (!ran) return EXIT_FAILURE;
+    // A scene that runs its parts apart counts its largest part.
+    Row(name, "peak memory (MB)", peak, Target::Below(250));
+    most = std::max(most, peak);
   }
-  rusage children{};
-  getrusage(RUSAGE_CHILDREN, &children);
-  Row("all", "peak memory of any scene (MB)", double(children.ru_maxrss) / 1024,
-      Target::Below(250));
+  Row("all", "peak memory of any scene (MB)", most, Target::Below(250));
   return EXIT_SUCCESS;
 }
