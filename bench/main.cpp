@@ -427,7 +427,8 @@ int main(int argc, char** argv) {
                  "The bare library city's median step on this machine (ms)");
   app.add_option("--yardstick-p99", options.yardstickP99,
                  "The bare library city's p99 step on this machine (ms)");
-  app.add_option("--skill", options.skills, "The skills scene runs only these skills");
+  app.add_option("--skill", options.skills, "The skills scene runs only this one; may be repeated")
+      ->allow_extra_args(false);
   app.add_option("scenes", chosen,
                  "standing, loading, drawing, bombs, blasts, skills; all unless given")
       ->check(CLI::IsMember(kScenes));
