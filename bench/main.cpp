@@ -106,9 +106,8 @@ struct Target {
   /// Unknown, and so not checked, when the yardstick was not run.
   static Target Share(double share, double yardstick, std::string_view of) {
     if (yardstick <= 0) return {0, fmt::format("<= {} x yardstick {}", share, of)};
-    return {share * yardstick, fmt::format("<= {:.2f} ({} x {:.2f})", share * yardstick, share,
-                                           yardstick),
-            true};
+    return {share * yardstick,
+            fmt::format("<= {:.2f} ({} x {:.2f})", share * yardstick, share, yardstick), true};
   }
   bool known() const { return limit > 0; }
   bool met(double value) const { return inclusive ? value <= limit : value < limit; }
@@ -311,9 +310,12 @@ void Bombs(const Options& options, int map) {
     drawn.wait(player, 1);
   }
   drawn.wait(player, 12);
-  PrintTiming(scene, player.takeTiming(),
-              {.p99 = Target::Share(0.75, gOptions.yardstickP99, "p99"),
-               .share = Target::AtMost(1.35)});
+  PrintTiming(
+      scene, player.takeTiming(),
+      {.p99 = Target::Share(0.75, gOptions.yardstickP99, "p99"), .share = Target::AtMost(1.35)});
+  const auto longest = std::ranges::max_element(drawn.ms);
+  Row(scene, "drawing: longest, seconds after bomb 1",
+      double(longest - drawn.ms.begin()) * Player::kFrame);
   std::ranges::sort(drawn.ms);
   Row(scene, "drawing: median (ms)", Percentile(drawn.ms, 50));
   Row(scene, "drawing: p99 (ms)", Percentile(drawn.ms, 99), Target::Below(3));
@@ -407,12 +409,9 @@ void Skills(const Options& options, int map) {
 
 using Scene = void (*)(const Options&, int map);
 
-const std::map<std::string, Scene> kScenes{{"standing", Standing},
-                                           {"loading", Loading},
-                                           {"drawing", Drawing},
-                                           {"bombs", Bombs},
-                                           {"blasts", Blasts},
-                                           {"skills", Skills}};
+const std::map<std::string, Scene> kScenes{{"standing", Standing}, {"loading", Loading},
+                                           {"drawing", Drawing},   {"bombs", Bombs},
+                                           {"blasts", Blasts},     {"skills", Skills}};
 
 }  // namespace
 
