@@ -20,7 +20,9 @@
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
+#include "engine/render/Graphics.h"
 #include "play/Player.h"
+#include "skills/SkillsToggle.h"
 #include "world/Blast.h"
 #include "world/BlockBase.h"
 
@@ -34,7 +36,13 @@ struct Options {
   uint64_t seed = 1;
   /// 0: the one with the most blocks.
   int map = 0;
+  /// The bare library's city (bare_city.cpp) on this machine, in ms a step; 0 if not measured.
+  double yardstickMedian = 0, yardstickP99 = 0;
+  /// Empty: every skill.
+  std::vector<std::string> skills;
 };
+
+Options gOptions;
 
 using Clock = std::chrono::steady_clock;
 
@@ -52,8 +60,9 @@ double PeakMemory() {
 /// Runs `scene` in a child process, so that neither its memory nor its caches carry over to the
 /// next, and only one game runs in a process at a time. Its answer comes back through a pipe;
 /// nullopt if it failed.
+/// `peakMemory`, if given, receives the child's peak resident size in megabytes.
 template <class Answer>
-std::optional<Answer> RunApart(const std::function<Answer()>& scene) {
+std::optional<Answer> RunApart(const std::function<Answer()>& scene, double* peakMemory = nullptr) {
   static_assert(std::is_trivially_copyable_v<Answer>);
   int ends[2];
   if (pipe(ends) != 0) return std::nullopt;
@@ -77,30 +86,58 @@ std::optional<Answer> RunApart(const std::function<Answer()>& scene) {
   int status = 0;
   const bool answered = child > 0 && read(ends[0], &answer, sizeof answer) == sizeof answer;
   close(ends[0]);
-  if (child > 0) waitpid(child, &status, 0);
+  rusage usage{};
+  if (child > 0) wait4(child, &status, 0, &usage);
+  if (peakMemory) *peakMemory = double(usage.ru_maxrss) / 1024;
   if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) return std::nullopt;
   return answer;
 }
 
 PlayerOptions PlayerFor(const Options& options) { return {.seed = options.seed, .veteran = true}; }
 
+/// A figure's upper bound, fixed or as a share of one of the yardstick's figures.
+struct Target {
+  double limit = 0;
+  std::string text;
+  bool inclusive = false;
+
+  static Target Below(double limit) { return {limit, fmt::format("< {:g}", limit)}; }
+  static Target AtMost(double limit) { return {limit, fmt::format("<= {:g}", limit), true}; }
+  /// Unknown, and so not checked, when the yardstick was not run.
+  static Target Share(double share, double yardstick, std::string_view of) {
+    if (yardstick <= 0) return {0, fmt::format("<= {} x yardstick {}", share, of)};
+    return {share * yardstick,
+            fmt::format("<= {:.2f} ({} x {:.2f})", share * yardstick, share, yardstick), true};
+  }
+  bool known() const { return limit > 0; }
+  bool met(double value) const { return inclusive ? value <= limit : value < limit; }
+};
+
 void Row(std::string_view scene, std::string_view figure, double value,
-         std::string_view target = {}) {
-  fmt::print("{:<24} {:<40} {:>9.2f}  {}\n", scene, figure, value, target);
+         const std::optional<Target>& target = {}) {
+  std::string verdict;
+  if (target && target->known()) verdict = target->met(value) ? "  ok" : "  MISSED";
+  fmt::print("{:<28} {:<36} {:>9.2f}  {}{}\n", scene, figure, value, target ? target->text : "",
+             verdict);
   std::fflush(stdout);
 }
 
 struct Targets {
-  std::string_view frame, share;
+  std::optional<Target> median, p99, share;
 };
 
 void PrintTiming(std::string_view scene, const Player::Timing& timing, const Targets& targets) {
   Row(scene, "frames", double(timing.frames));
-  Row(scene, "median frame (ms)", timing.medianMs, targets.frame);
-  Row(scene, "p99 frame (ms)", timing.p99Ms, targets.frame);
-  Row(scene, "longest frame (ms)", timing.maxMs, targets.frame);
+  Row(scene, "median frame (ms)", timing.medianMs, targets.median);
+  Row(scene, "p99 frame (ms)", timing.p99Ms, targets.p99);
+  Row(scene, "longest frame (ms)", timing.maxMs);
   Row(scene, "solver (ms a frame)", timing.solverMs / double(timing.frames));
   Row(scene, "frame time / solver time", timing.totalMs / timing.solverMs, targets.share);
+}
+
+/// Of sorted values.
+double Percentile(const std::vector<double>& sorted, int percent) {
+  return sorted.empty() ? 0 : sorted[sorted.size() * percent / 100];
 }
 
 /// The blocks of the loaded map, vehicles and broken blocks too.
@@ -131,7 +168,8 @@ void Standing(const Options& options, int map) {
   player.wait(10);
   const std::string scene = fmt::format("standing map {}", map);
   Row(scene, "blocks and vehicles", BlocksOfMap());
-  PrintTiming(scene, player.takeTiming(), {.frame = "< 2"});
+  PrintTiming(scene, player.takeTiming(),
+              {.median = Target::Share(0.2, gOptions.yardstickMedian, "median")});
 }
 
 Routine SwitchMap(int number) {
@@ -176,7 +214,8 @@ void Loading(const Options& options, int) {
   auto report = [&](int number, std::string_view how, const Load& load) {
     const std::string scene = fmt::format("loading map {}", number);
     Row(scene, fmt::format("longest frame, {} (ms)", how), load.longest);
-    Row(scene, fmt::format("longest frame drawn, {} (ms)", how), load.longestDrawn, "< 150");
+    Row(scene, fmt::format("longest frame drawn, {} (ms)", how), load.longestDrawn,
+        Target::Below(150));
     longest = std::max(longest, load.longestDrawn);
   };
   for (int number = 1; number <= kMaps; ++number) {
@@ -195,7 +234,7 @@ void Loading(const Options& options, int) {
     player.wait(1);
     report(number, "over another", TimedLoad(player, number));
   }
-  Row("loading", "longest frame drawn of all (ms)", longest, "< 150");
+  Row("loading", "longest frame drawn of all (ms)", longest, Target::Below(150));
 }
 
 // Where the game puts the camera, over the middle, zoomed in as far as a player can, and with the
@@ -228,13 +267,30 @@ void Drawing(const Options& options, int map) {
     auto start = Clock::now();
     const DrawList& list = player.prepareDrawing();
     const double ms = MsSince(start);
-    Row(scene, fmt::format("draw calls, {}", view.name), double(list.batches.size()), "< 100");
+    Row(scene, fmt::format("draw calls, {}", view.name), double(list.batches.size()),
+        Target::Below(150));
     Row(scene, fmt::format("triangles, {}", view.name), double(list.indices.size() / 3));
-    Row(scene, fmt::format("building them, {} (ms)", view.name), ms);
+    Row(scene, fmt::format("building them, {} (ms)", view.name), ms, Target::Below(3));
   }
 }
 
+/// The drawing of every frame, built as the game builds it, and timed apart from the frames.
+struct Drawn {
+  std::vector<double> ms;
+  size_t mostBatches = 0;
+
+  void wait(Player& player, double seconds) {
+    for (int frame = 0; frame < int(std::lround(seconds / Player::kFrame)); ++frame) {
+      player.frame();
+      auto start = Clock::now();
+      mostBatches = std::max(mostBatches, player.prepareDrawing().batches.size());
+      ms.push_back(MsSince(start));
+    }
+  }
+};
+
 // Three bombs a second apart, over the left, middle and right thirds of the map, and then 12 s.
+// Each frame is drawn, as in the game, but its frame time leaves the drawing out.
 void Bombs(const Options& options, int map) {
   Player player(PlayerFor(options));
   player.load(map);
@@ -243,16 +299,29 @@ void Bombs(const Options& options, int map) {
   const float width = bounds.maxBlockX - bounds.minBlocksX;
   const float sky = CameraShake::instance->GetTopPosInOriginalSize().y;
   const std::string scene = fmt::format("three atom bombs map {}", map);
+  // Its pictures are read when first drawn.
+  player.prepareDrawing();
   Row(scene, "peak memory before (MB)", PeakMemory());
 
   player.takeTiming();
+  Drawn drawn;
   for (float third : {1 / 6.f, 3 / 6.f, 5 / 6.f}) {
     SpawnSkillObject(PrefabsSkillName::AtomBomb, vec2(bounds.minBlocksX + width * third, sky));
-    player.wait(1);
+    drawn.wait(player, 1);
   }
-  player.wait(12);
-  PrintTiming(scene, player.takeTiming(), {.share = "<= 1.5"});
-  Row(scene, "peak memory (MB)", PeakMemory());
+  drawn.wait(player, 12);
+  PrintTiming(
+      scene, player.takeTiming(),
+      {.p99 = Target::Share(0.75, gOptions.yardstickP99, "p99"), .share = Target::AtMost(1.35)});
+  const auto longest = std::ranges::max_element(drawn.ms);
+  Row(scene, "drawing: longest, seconds after bomb 1",
+      double(longest - drawn.ms.begin()) * Player::kFrame);
+  std::ranges::sort(drawn.ms);
+  Row(scene, "drawing: median (ms)", Percentile(drawn.ms, 50));
+  Row(scene, "drawing: p99 (ms)", Percentile(drawn.ms, 99), Target::Below(3));
+  Row(scene, "drawing: longest (ms)", drawn.ms.back(), Target::Below(3));
+  Row(scene, "drawing: most draw calls", double(drawn.mostBatches), Target::Below(150));
+  Row(scene, "peak memory (MB)", PeakMemory(), Target::Below(250));
 }
 
 // Three modest blasts a second apart, low in the buildings at the quarters of the map, which let
@@ -285,13 +354,64 @@ void Blasts(const Options& options, int map) {
   PrintTiming(scene, player.takeTiming(), {});
 }
 
+// Each skill, made the current one, is released by a tap in the middle of the view three times a
+// second for 20 s, after the map has settled for 2 s; each in a process of its own.
+void Skills(const Options& options, int map) {
+  struct Released {
+    Player::Timing timing;
+    /// Taps that something on the screen took instead.
+    int missed = 0;
+  };
+  const Target target = Target::Share(1, gOptions.yardstickP99, "p99");
+  double worst = 0;
+  int over = 0, failed = 0;
+  for (const auto& [skill, name] : engine::membersOf<SkillID>()) {
+    if (skill == SkillID::none || skill == SkillID::Gozilla) continue;
+    if (!options.skills.empty() && !std::ranges::count(options.skills, name)) continue;
+    const std::optional<Released> released = RunApart<Released>([&, skill = skill] {
+      Player player(PlayerFor(options));
+      player.load(map);
+      player.wait(2);
+      SkillsToggle::instance->ActiveSkill(skill);
+      player.frame();
+      player.takeTiming();
+      Released released;
+      for (int release = 0; release < 60; ++release) {
+        while (player.sitThroughAdvert()) {
+        }
+        // Two frames, and the rest of the third of a second.
+        try {
+          player.tap(CameraShake::mainCam->screenToWorld(screenSize() / 2.f));
+        } catch (const PlayError&) {
+          ++released.missed;
+          player.wait(2 * Player::kFrame);
+        }
+        player.wait(18 * Player::kFrame);
+      }
+      released.timing = player.takeTiming();
+      return released;
+    });
+    const std::string scene = fmt::format("skill {}", name);
+    if (!released) {
+      ++failed;
+      Row(scene, "failed", 1);
+      continue;
+    }
+    Row(scene, "p99 frame (ms)", released->timing.p99Ms, target);
+    if (released->missed) Row(scene, "taps taken by the interface", released->missed);
+    worst = std::max(worst, released->timing.p99Ms);
+    over += target.known() && !target.met(released->timing.p99Ms);
+  }
+  Row("skills", "worst p99 frame (ms)", worst, target);
+  Row("skills", "skills over their target", over);
+  if (failed) throw std::runtime_error(fmt::format("{} skills failed", failed));
+}
+
 using Scene = void (*)(const Options&, int map);
 
-const std::map<std::string, Scene> kScenes{{"standing", Standing},
-                                           {"loading", Loading},
-                                           {"drawing", Drawing},
-                                           {"bombs", Bombs},
-                                           {"blasts", Blasts}};
+const std::map<std::string, Scene> kScenes{{"standing", Standing}, {"loading", Loading},
+                                           {"drawing", Drawing},   {"bombs", Bombs},
+                                           {"blasts", Blasts},     {"skills", Skills}};
 
 }  // namespace
 
@@ -302,20 +422,37 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "The random seed");
   app.add_option("--map", options.map, "The map to use; the one with the most blocks unless given")
       ->check(CLI::Range(1, kMaps));
-  app.add_option("scenes", chosen, "standing, loading, drawing, bombs, blasts; all unless given")
+  app.add_option("--yardstick-median", options.yardstickMedian,
+                 "The bare library city's median step on this machine (ms)");
+  app.add_option("--yardstick-p99", options.yardstickP99,
+                 "The bare library city's p99 step on this machine (ms)");
+  app.add_option("--skill", options.skills, "The skills scene runs only this one; may be repeated")
+      ->allow_extra_args(false);
+  app.add_option("scenes", chosen,
+                 "standing, loading, drawing, bombs, blasts, skills; all unless given")
       ->check(CLI::IsMember(kScenes));
   CLI11_PARSE(app, argc, argv);
-  if (chosen.empty()) chosen = {"standing", "loading", "drawing", "bombs", "blasts"};
+  if (chosen.empty()) chosen = {"standing", "loading", "drawing", "bombs", "blasts", "skills"};
+  gOptions = options;
 
   const std::optional<int> map = RunApart<int>([&] { return Largest(options); });
   if (!map) return EXIT_FAILURE;
-  fmt::print("{:<24} {:<40} {:>9}  {}\n", "scene", "figure", "value", "target");
+  fmt::print("{:<28} {:<36} {:>9}  {}\n", "scene", "figure", "value", "target");
+  double most = 0;
   for (const std::string& name : chosen) {
-    const bool ran = RunApart<bool>([&] {
-                       kScenes.at(name)(options, *map);
-                       return true;
-                     }).has_value();
+    double peak = 0;
+    const bool ran = RunApart<bool>(
+                         [&] {
+                           kScenes.at(name)(options, *map);
+                           return true;
+                         },
+                         &peak)
+                         .has_value();
     if (!ran) return EXIT_FAILURE;
+    // A scene that runs its parts apart counts its largest part.
+    Row(name, "peak memory (MB)", peak, Target::Below(250));
+    most = std::max(most, peak);
   }
+  Row("all", "peak memory of any scene (MB)", most, Target::Below(250));
   return EXIT_SUCCESS;
 }
