@@ -186,7 +186,7 @@ class Monkey : public GameTest, public testing::WithParamInterface<uint64_t> {
             static constexpr std::string_view kSticks[] = {"MoveJoystick", "AttackJoystick"};
             std::string_view stick = kSticks[dice.index(2)];
             int what = dice.integer(0, 9);
-            if (what < 7 && player().findVisible(stick)) {
+            if (what < 7 && (held_.contains(std::string(stick)) || Uncovered(player(), stick))) {
               vec2 way =
                   what == 0 ? vec2(0) : vec2(dice.between(-1.f, 1.f), dice.between(-1.f, 1.f));
               player().stick(stick, way);
@@ -194,7 +194,8 @@ class Monkey : public GameTest, public testing::WithParamInterface<uint64_t> {
                 held_.erase(std::string(stick));
               else
                 held_.insert(std::string(stick));
-            } else if (what < 9 && Uncovered(player(), "FlyButton")) {
+            } else if (what < 9 &&
+                       (held_.contains("FlyButton") || Uncovered(player(), "FlyButton"))) {
               if (held_.erase("FlyButton")) {
                 player().release("FlyButton");
               } else {
