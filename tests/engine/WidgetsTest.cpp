@@ -58,6 +58,14 @@ TEST_F(WidgetsTest, AButtonClicksOnlyWhenLiftedOverItAndUncovered) {
   EXPECT_THROW(player().click("b"), PlayError);
 }
 
+TEST_F(WidgetsTest, AScreenThatIsAButtonItselfCanBeClicked) {
+  Object& screen =
+      Make(R"({"name": "whole", "components": {"Screen": {"order": 5000}, "Button": {}}})");
+  screen.require<Button>().onClick.add(screen, [&] { ++clicks; });
+  player().click(screen);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WidgetsTest, AListScrollsInsteadOfClickingAndHidesWhatIsOutside) {
   std::string items;
   for (int i = 0; i < 10; ++i)
