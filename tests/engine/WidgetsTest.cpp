@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widgets.h"
+#include "play/Commands.h"
 #include "support/GameTest.h"
 
 namespace Vornak::Quenlor {
@@ -36,6 +37,25 @@ TEST_F(WidgetsTest, TheInterfaceKeepsItsCornersAndScalesWithTheWindow) {
   player().engine().resize({3840, 2160});
   EXPECT_THAT(frame.screenRect().min, IsNear(vec2(3400, 1940), 0.01f));
   EXPECT_THAT(frame.screenRect().max, IsNear(vec2(3800, 2140), 0.01f));
+}
+
+TEST_F(WidgetsTest, TheScriptedPlayerResizesTheWindowToSizesThatAWindowCanHave) {
+  struct Row {
+    const char* command;
+    glm::ivec2 size;  ///< Zero where it is refused.
+  };
+  for (const Row& row : {Row{"size 480x270", {480, 270}}, Row{"size 1080x2400", {1080, 2400}},
+                         Row{"size 640", {}}, Row{"size 9000x100", {}}, Row{"size 0x0", {}}}) {
+    SCOPED_TRACE(row.command);
+    glm::ivec2 before = screenSize();
+    if (row.size == glm::ivec2(0)) {
+      EXPECT_THROW(RunCommand(player(), row.command), PlayError);
+      EXPECT_EQ(glm::ivec2(screenSize()), before);
+    } else {
+      RunCommand(player(), row.command);
+      EXPECT_EQ(glm::ivec2(screenSize()), row.size);
+    }
+  }
 }
 
 TEST_F(WidgetsTest, AButtonClicksOnlyWhenLiftedOverItAndUncovered) {
