@@ -202,16 +202,18 @@ class Monkey : public GameTest, public testing::WithParamInterface<uint64_t> {
                 player().press("FlyButton");
                 held_.insert("FlyButton");
               }
-            } else if (Object* close = Uncovered(player(), "CloseSpeakerMan")) {
+            } else if (Uncovered(player(), "CloseSpeakerMan")) {
               LetGo();
-              player().click(*close);
+              // The frame that lets go may have taken it away.
+              if (Object* close = Uncovered(player(), "CloseSpeakerMan")) player().click(*close);
             }
           }
           break;
         case 20:  // the map reset by its button
-          if (Object* reset = Uncovered(player(), "ResetMapButton")) {
+          if (Uncovered(player(), "ResetMapButton")) {
             LetGo();
-            player().click(*reset);
+            // The frame that lets go may have taken it away.
+            if (Object* reset = Uncovered(player(), "ResetMapButton")) player().click(*reset);
           }
           break;
         case 21:
