@@ -220,7 +220,12 @@ class Monkey : public GameTest, public testing::WithParamInterface<uint64_t> {
           if (dice.integer(0, 10) == 0) {  // another map, by the buttons or past them
             LetGo();
             if (dice.coin() && Wrecking(player())) {
-              player().startMap(dice.integer(1, 8));
+              try {
+                player().startMap(dice.integer(1, 8));
+              } catch (const PlayError&) {
+                // Only a lesson or a form that came up meanwhile may keep the map list away.
+                if (Wrecking(player())) throw;
+              }
             } else {
               CloseBlockPlacing();
               player().load(dice.integer(1, 8));
