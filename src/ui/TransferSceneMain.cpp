@@ -38,7 +38,8 @@ void TransferSceneMain::TransferScene(std::function<void()> action) {
     graphic->color = graphic->color.withAlpha(0);
 
   FadeAll(1, kFadeIn, 0).then([this, action = std::move(action)] {
-    action();
+    // Whatever goes wrong behind it, the overlay lifts again, or the game could not be played on.
+    guarded(action);
     tween(loadingImage->object())
         .rotateLocal(vec3(0, 0, -360), kSpin, Turn::Full)
         .speedBased()

@@ -109,13 +109,17 @@ void Tutorial::SetupCaterogyExplosives() {
 }
 
 void Tutorial::SetupGBU57SkillButton() {
+  CopyGBU57SkillButton();
+  DisableTagBombSkillButton();
+}
+
+void Tutorial::CopyGBU57SkillButton() {
   GBU57SkillButtonReal = UIMain::instance->object().child<Button>("GBU57SkillButton");
   Button& fake = PellFunction::CloneButton(*GBU57SkillButtonReal, *darkPanel);
   GBU57SkillButtonFake = fake;
   fake.onClick.add(*this,
                    [this, real = GBU57SkillButtonReal] { OnButtonGBU57SkillButtonFake(real); });
   fake.object().setActive(false);
-  DisableTagBombSkillButton();
 }
 
 void Tutorial::DisableTagBombSkillButton() {
@@ -251,6 +255,12 @@ void Tutorial::ShowCopy(Button& copy, Button& real) {
 }
 
 void Tutorial::GBU57Tutorial() {
+  // A lesson begun in the first frames stops the set-up before it has made the copies.
+  if (!CaterogyExplosivesFake || !GBU57SkillButtonFake) {
+    if (!CaterogyExplosivesFake) SetupCaterogyExplosives();
+    if (!GBU57SkillButtonFake) CopyGBU57SkillButton();
+    UIMain::instance->object().child("tag_bomb_skill_bt").setActive(false);
+  }
   BeginLesson();
   BlockTouches(true);
   handT->setActive(true);

@@ -90,6 +90,7 @@ class Tutorial : public Singleton<Tutorial> {
   // The bomb lesson
   void SetupCaterogyExplosives();
   void SetupGBU57SkillButton();
+  void CopyGBU57SkillButton();
   void DisableTagBombSkillButton();
   void OnButtonCaterogyExplosivesFake();
   void OnButtonGBU57SkillButtonFake(Handle<Button> real);

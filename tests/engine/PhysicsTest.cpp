@@ -106,6 +106,22 @@ TEST_F(PhysicsTest, AnObjectThatLeavesAtItsFirstContactHearsOfNoSecond) {
   EXPECT_EQ(bomb.touching, 0);
 }
 
+TEST_F(PhysicsTest, ABodyThatLeavesAfterItsCarrierWasMovedBetweenStepsIsNotMovedAgain) {
+  // A contact's hook moves a carrier after the step, which marks the bodies below it to be moved
+  // by the next; one of them may be hidden or destroyed before that.
+  for (bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "hidden");
+    Object& carrier = Box({0, 10}, {2, 2});
+    Object& load = Box({0, 12}, {1, 1});
+    load.setParent(&carrier);
+    player().frame();
+    carrier.setSimulatedPose({0.5f, 10}, 0, {0.5f, 0}, 0);
+    destroyed ? load.destroy() : load.setActive(false);
+    player().wait(0.5);
+    EXPECT_LT(carrier.position().y, 10);
+  }
+}
+
 TEST_F(PhysicsTest, QueriesSeeAMovedObjectWhileTimeStandsStill) {
   gameClock().timeScale = 0;
   Object& box = Box({0, 0}, {2, 2});

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widgets.h"
+#include "play/Commands.h"
 #include "support/GameTest.h"
 
 namespace Vornak::Quenlor {
@@ -38,6 +39,25 @@ TEST_F(WidgetsTest, TheInterfaceKeepsItsCornersAndScalesWithTheWindow) {
   EXPECT_THAT(frame.screenRect().max, IsNear(vec2(3800, 2140), 0.01f));
 }
 
+TEST_F(WidgetsTest, TheScriptedPlayerResizesTheWindowToSizesThatAWindowCanHave) {
+  struct Row {
+    const char* command;
+    glm::ivec2 size;  ///< Zero where it is refused.
+  };
+  for (const Row& row : {Row{"size 480x270", {480, 270}}, Row{"size 1080x2400", {1080, 2400}},
+                         Row{"size 640", {}}, Row{"size 9000x100", {}}, Row{"size 0x0", {}}}) {
+    SCOPED_TRACE(row.command);
+    glm::ivec2 before = screenSize();
+    if (row.size == glm::ivec2(0)) {
+      EXPECT_THROW(RunCommand(player(), row.command), PlayError);
+      EXPECT_EQ(glm::ivec2(screenSize()), before);
+    } else {
+      RunCommand(player(), row.command);
+      EXPECT_EQ(glm::ivec2(screenSize()), row.size);
+    }
+  }
+}
+
 TEST_F(WidgetsTest, AButtonClicksOnlyWhenLiftedOverItAndUncovered) {
   Object& screen =
       MakeScreen(R"({"name": "b", "components": {"Frame": {"size": 200}, "Button": {}}},
@@ -56,6 +76,14 @@ TEST_F(WidgetsTest, AButtonClicksOnlyWhenLiftedOverItAndUncovered) {
   Slide({960, 540}, {960, 540});
   EXPECT_EQ(clicks, 1);
   EXPECT_THROW(player().click("b"), PlayError);
+}
+
+TEST_F(WidgetsTest, AScreenThatIsAButtonItselfCanBeClicked) {
+  Object& screen =
+      Make(R"({"name": "whole", "components": {"Screen": {"order": 5000}, "Button": {}}})");
+  screen.require<Button>().onClick.add(screen, [&] { ++clicks; });
+  player().click(screen);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetsTest, AListScrollsInsteadOfClickingAndHidesWhatIsOutside) {

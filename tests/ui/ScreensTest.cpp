@@ -113,6 +113,14 @@ TEST_F(Screens, ANewPlayerWrecksAStreetChangesTheSettingsAndGoesHome) {
   EXPECT_NEAR(SettingMain::instance->ButtonVolumeValue, 60, 0.01);
 }
 
+TEST_F(Screens, TheOverlayLiftsAgainWhenWhatItCoversFails) {
+  player().load(1);
+  TransferSceneMain::instance->TransferScene([] { throw std::logic_error("a fault behind it"); });
+  ASSERT_TRUE(OverlayIsUp());
+  EXPECT_TRUE(player().waitUntil([] { return !OverlayIsUp(); }, 5));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("a fault behind it"));
+}
+
 TEST_F(Screens, TheMapListWidensWithTheWindowAndKeepsItsShapeWhenTheWindowChanges) {
   AwaitOverlay();
   Object& list = *scene().find("mapList");

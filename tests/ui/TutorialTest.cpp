@@ -384,5 +384,20 @@ TEST_F(LessonRules, ASkillChosenByCodeOverALessonReplacesIt) {
   EXPECT_THAT(Tip(), IsNear(centre + vec2(150, 300), 1)) << "where the A-10's swipe begins";
 }
 
+TEST_F(LessonRules, ALessonBegunInTheFirstFramesLeavesTheBombsLessonWholeAndTheMapUncovered) {
+  // Before the bomb's lesson has made the copies of its buttons, another lesson takes over.
+  player();
+  Activate(SkillID::CruiseMissile);
+  ASSERT_TRUE(Shown());
+  Activate(SkillID::none);
+  StartFirstMap();
+  EXPECT_TRUE(Shown());
+  player().click("AcceptConsentButton");
+  EXPECT_TRUE(player().findVisible("CaterogyExplosives"));
+  TapWhereItTaps(player());
+  EXPECT_GT(SkillObjects(), 0) << "the bomb falls";
+  EXPECT_FALSE(Shown());
+}
+
 }  // namespace
 }  // namespace Vornak::Quenlor

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/ScreenSize.h"
 #include "core/Ground.h"
 #include "core/MainMap.h"
 #include "core/TagAndLayer.h"
@@ -82,6 +83,16 @@ void Look(Player& player, Arguments& args) {
   player.look(x, y, args.optionalNumber());
 }
 
+void Resize(Player& player, Arguments& args) {
+  const std::string& size = args.word();
+  try {
+    player.engine().resize(ParseScreenSize(size));
+  } catch (const std::invalid_argument& why) {
+    throw PlayError("\"{}\": {}", size, why.what());
+  }
+  player.frame();
+}
+
 void Gallery(Player&, Arguments& args) {
   const std::string& folder = args.word();
   DrawGallery(folder, args.word());
@@ -134,6 +145,7 @@ const std::map<std::string_view, void (*)(Player&, Arguments&)> kActions{
     {"swipe", Swipe},
     {"touch", RawTouch},
     {"look", Look},
+    {"size", Resize},
     {"shot", [](Player& player, Arguments& args) { player.shot(args.word()); }},
     {"gallery", Gallery},
     {"load", [](Player& player, Arguments& args) { player.load(int(args.number())); }},

@@ -104,7 +104,9 @@ Object& Player::requireVisible(std::string_view name) const {
 // The pixel at which a finger would get hold of the object, once it is scrolled into view.
 vec2 Player::reach(Object& target) {
   auto& frame = target.require<Frame>();
-  if (auto* list = target.parent()->getInParents<ScrollList>()) list->reveal(frame);
+  // A screen's own object may take touches too: it has no parent.
+  if (auto* list = target.parent() ? target.parent()->getInParents<ScrollList>() : nullptr)
+    list->reveal(frame);
   vec2 pixel = frame.screenRect().centre();
   if (!IsOnScreen(pixel)) throw PlayError("\"{}\" is off the screen", target.name);
   Object* taker = widgets().touchableAt(pixel);

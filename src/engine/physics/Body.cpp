@@ -74,6 +74,9 @@ void Body::onEnterWorld() {
 void Body::onLeaveWorld() {
   for (Joint* joint : joints_) joint->release();
   for (Collider* collider : colliders_) collider->release();
+  // A contact's hook may have moved the object above it since the step, which asks for a write-back
+  // in the next.
+  physics().world().dropWriteBack(*this);
   physics().world().native.DestroyBody(std::exchange(native_, nullptr));
 }
 

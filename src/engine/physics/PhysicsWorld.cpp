@@ -58,6 +58,10 @@ void PhysicsWorld::writeBackSoon(Body& body) {
   if (!std::exchange(body.awaitsWriteBack_, true)) toWriteBack_.push_back(&body);
 }
 
+void PhysicsWorld::dropWriteBack(Body& body) {
+  if (std::exchange(body.awaitsWriteBack_, false)) std::erase(toWriteBack_, &body);
+}
+
 void PhysicsWorld::reportBroken(Joint& joint) { brokenJoints_.emplace_back(joint); }
 
 void PhysicsWorld::catchUp() {

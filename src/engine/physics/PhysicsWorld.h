@@ -25,6 +25,8 @@ class PhysicsWorld {
   void buildSoon(Collider& collider) { staleColliders_.emplace_back(collider); }
   void buildSoon(Joint& joint);
   void writeBackSoon(Body& body);
+  /// For a body that leaves the world while it waits to be written back.
+  void dropWriteBack(Body& body);
   void reportBroken(Joint& joint);
 
   void catchUp();
