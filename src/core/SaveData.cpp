@@ -66,6 +66,8 @@ void CreateFixedJoints(const std::vector<JsonBlock>& records, const std::vector<
                        bool toGround) {
   std::unordered_map<std::string_view, Object*> firstOfName;
   for (Object* block : blocks) firstOfName.try_emplace(block->name, block);
+  // An empty name is a joint that holds on to no stored block, even where a block has no name.
+  firstOfName.erase("");
 
   for (size_t i = 0; i < blocks.size(); ++i) {
     auto* joint = blocks[i]->get<FixedJoint>();

@@ -156,6 +156,18 @@ TEST_F(MapFiles, UnknownKeysEmptyMapsAndJointsToThemselvesAreFine) {
   EXPECT_LT(Blocks().at(0)->object().position().y, -7);
 }
 
+TEST_F(MapFiles, AJointThatNamesNoBlockHoldsOnToTheGroundThoughBlocksHaveNoName) {
+  WriteAsset("Data/MapJson/map20.json", R"({"jsonBlocks": [
+      {"iD": "BrickWall", "pos": {"x": 0, "y": 10}, "scale": {"x": 1, "y": 1, "z": 1}},
+      {"iD": "BrickWall", "pos": {"x": 5, "y": 10}, "scale": {"x": 1, "y": 1, "z": 1},
+       "connectedRbName": ""}]})");
+  player().load(20);
+  ASSERT_EQ(Blocks().size(), 2);
+  for (BlockBase* block : Blocks())
+    EXPECT_EQ(&block->object().require<Joint>().connectedBody()->object(),
+              &GroundLayer::instance->object());
+}
+
 TEST_F(MapFiles, OneSeedAndScriptGiveOneRun) {
   WriteAsset("Data/MapJson/map9.json", TestCity(3, 6, 3));
   auto play = [&](uint64_t seed) {
