@@ -241,6 +241,28 @@ TEST_F(Crawlers, TheEyeBeamGoesOnThroughEachGateOnceAFrame) {
   }
 }
 
+TEST_F(Crawlers, TheGunBeamStopsAtAGate) {
+  constexpr float kHigh = kGround + 16;
+  for (bool gated : {false, true}) {
+    SCOPED_TRACE(gated);
+    Reset();
+    if (gated) OpenGate({26, kHigh}, {30, kHigh + 30});
+    player().wait(0.6);
+    auto& block = Spawn("Blocks/BrickBlock", {40, kHigh}).require<ObjBase>();
+    block.maxHealth = block.health = 900;
+    auto& scientist = SpawnSkillObject(PrefabsSkillName::SkibidiScientist, {{0, kHigh + 30}, 0})
+                          .require<SkibidiScientistControl>();
+    scientist.lastGunHitPos = {20, kHigh};
+    // Two frames: the next ray starts where the last one hit, inside the block or the gate.
+    scientist.GunLaserDame({1, 0});
+    scientist.GunLaserDame({1, 0});
+    // Two hits and the one blast that they set off, or nothing behind the gate.
+    EXPECT_NEAR(block.health, gated ? 900 : 900 - 2 * 30 - 30, 0.01f);
+    EXPECT_EQ(scientist.lastGunHitPos.x < 26, gated);
+    block.object().destroy();
+  }
+}
+
 }  // namespace
 
 }  // namespace Vornak::Quenlor

@@ -107,14 +107,23 @@ TEST_F(Dragons, ItFadesAfterFourToFiveSecondsAndLeavesNothing) {
   DragonDance& dance = Launch({kSky, kSky + vec2(60, 0), kSky + vec2(60, 30)});
   Handle<Object> dragon = dance.object();
   std::vector<Handle<Object>> parts = HeadOf(dance).bodyParts;
+  Handle<SpriteRenderer> sprite = dance.dragonSprite.front();
+  float launched = gameTime();
   player().wait(3.9);
   ASSERT_TRUE(dragon);
-  EXPECT_EQ(dance.dragonSprite.front()->color.a, 1);
-  player().wait(2.7);
-  ASSERT_TRUE(dragon);
-  EXPECT_LT(dance.dragonSprite.front()->color.a, 0.01f);
-  player().wait(2.1);
-  EXPECT_FALSE(dragon);
+  EXPECT_EQ(sprite->color.a, 1);
+  // The fade of 1.5 s begins 4 to 5 s after the launch, and 2 s after it began the dragon is gone.
+  float faintest = 1;
+  ASSERT_TRUE(player().waitUntil(
+      [&] {
+        if (!dragon) return true;
+        faintest = std::min(faintest, sprite->color.a);
+        return false;
+      },
+      3.2));
+  EXPECT_LT(faintest, 0.01f);
+  EXPECT_GE(gameTime() - launched, 6 - 0.05f);
+  EXPECT_LE(gameTime() - launched, 7 + 0.05f);
   EXPECT_TRUE(std::ranges::none_of(parts, [](const Handle<Object>& part) { return bool(part); }));
   EXPECT_EQ(SkillObjects(), 0);
 }

@@ -83,6 +83,16 @@ TEST_F(GroundDisasters, ALavaBlockSetsAtMostFourThingsAlight) {
   EXPECT_LE(Burning(lava.position(), 14), 4);
 }
 
+TEST_F(GroundDisasters, ALavaBlockThatFallsOnARoofSplashesStraightUp) {
+  *SettingMain::effectIsOn = true;
+  Object& lava =
+      SpawnSkillObject(PrefabsSkillName::VolcanoLava, {kTarget + vec2(0, 20), 0, vec3(1)});
+  lava.require<Body>().setVelocity({0, -40});
+  ASSERT_TRUE(player().waitUntil([&] { return !FindActive("VolcanoLavaEffect").empty(); }, 3));
+  // The splash leaves along the effect's local up, which is turned to face away from the roof.
+  EXPECT_NEAR(FindActive("VolcanoLavaEffect").front()->angle(), 0, 5);
+}
+
 TEST_F(GroundDisasters, ABurstLavaBlockWaitsForItsTrailOnlyWhileEffectsAreShown) {
   for (bool effects : {false, true}) {
     SCOPED_TRACE(effects);

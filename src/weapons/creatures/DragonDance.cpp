@@ -176,7 +176,7 @@ Routine DragonDance::Leave() {
   }
   for (Handle<SpriteRenderer>& sprite : dragonSprite)
     if (sprite) tween(Handle<Renderer>(sprite.get())).fade(0, fadeTime).ease(Ease::InSine);
-  co_await seconds(fadeTime + goneAfterFade);
+  co_await seconds(goneAfterFade);
   DestroyThis();
 }
 

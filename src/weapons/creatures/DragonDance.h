@@ -63,7 +63,8 @@ class DragonDance : public Component {
  public:
   /// Units a second at which the target point runs along the path.
   float speed = 30;
-  /// Seconds from the start to the fade, at random in this range; of the fade; and after it.
+  /// Seconds from the start to the fade, at random in this range; of the fade; and from the
+  /// fade's start until the dragon is gone.
   static constexpr Range leaveAfter{4, 5};
   static constexpr float fadeTime = 1.5f, goneAfterFade = 2;
   /// Seconds that a portal stays open.

@@ -217,7 +217,8 @@ bool SkibidiScientistControl::Burn(Handle<ObjBase>& held, const RayHit& hit, flo
 
 void SkibidiScientistControl::GunLaserDame(vec2 direction) {
   vec2 origin = GunOrigin();
-  auto hit = physics().raycast(lastGunHitPos, direction, laserAttackDistance, laserHitLayer);
+  // A gate stops the gun's beam: only the eye's goes through.
+  auto hit = LaserRay(lastGunHitPos, direction, laserAttackDistance);
   if (!hit) {
     vec2 end = origin + normalizedOrZero(direction) * laserAttackDistance;
     gunLaser->points = {origin, end};
@@ -253,6 +254,8 @@ void SkibidiScientistControl::EyeLaserDame(vec2 start, vec2 direction,
   if (struck.tag == TagAndLayer::teleportGateTag) {
     auto* gate = struck.get<TeleportSuck>();
     // Gates whose exits lead into each other would pass the beam round for ever.
+    // A gate is no target: the eye holds nothing until it strikes what lies beyond.
+    lastEyeHit = {};
     if (!gate || !gate->portIn || std::ranges::find(passed, &struck) != passed.end()) return;
     passed.push_back(&struck);
     if (eyeLaserBeyond) {

@@ -32,7 +32,7 @@ Routine UntilBurntOut(Handle<Particles> trail, int frames) {
 /// The picture, the collider and the trail of a rock that has just been sent off.
 void Light(Handle<Particles> trail, Handle<Object> picture, Handle<Collider> collider,
            Handle<Body> body) {
-  if (MainGame::effectIsOn() && MainGame::fireIsOn()) trail->play();
+  if (MainGame::effectIsOn()) trail->play();
   picture->setActive(true);
   collider->setEnabled(false);
   body->setKind(BodyKind::Dynamic);

@@ -116,7 +116,7 @@ class LavaBlock : public BombBase {
 
   void onContact(const Contact& contact) override {
     if (bombInfo.isExplode) return;
-    collisionAngle = glm::degrees(angleOf(-normalizedOrZero(contact.relativeVelocity)));
+    collisionAngle = angleOf(-normalizedOrZero(contact.relativeVelocity));
     Explode();
     CameraShake::instance->ShakeByBombingC130();
   }

@@ -24,7 +24,7 @@ void BlackHoleSuck::onTriggerEnter(Collider& other) {
 
   if (other.object().tag == TagAndLayer::bombTag) {
     // The pooled bomb, also when what came in is only its nose.
-    PoolMgr::Despawn(other.body()->object());
+    PoolMgr::Despawn(other.body() ? other.body()->object() : other.object());
     return;
   }
   if (rng().integer(0, 6) <= 1) {

@@ -17,10 +17,13 @@ void TeleportSuck::onTriggerEnter(Collider& other) {
   if (entering.tag == TagAndLayer::notTeleportTag) return;
   vec2 target = portOut->position() + (portIn->position() - entering.position());
   // A part that only senses, such as a bomb's nose, takes the whole bomb with it.
-  if (auto* teleportable = entering.getInParents<ITeleportable>())
+  if (auto* teleportable = entering.getInParents<ITeleportable>()) {
+    logInfo("TeleportSuck1: {}", entering.name);
     teleportable->ITeleport(target);
-  else
+  } else {
+    logInfo("TeleportSuck2: {}", entering.name);
     entering.setPosition(vec3(target, 0));
+  }
   // A trail would draw the jump across the sky. A collider without a body moves by itself.
   Object& moved = other.body() ? other.body()->object() : entering;
   for (TrailRenderer* trail : moved.getInChildren<TrailRenderer>()) trail->clear();
