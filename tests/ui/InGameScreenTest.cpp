@@ -1,5 +1,8 @@
 #include <map>
 
+#include "ads/house/HouseAdverts.h"
+#include "core/MainGame.h"
+#include "core/MainMap.h"
 #include "engine/widgets/Graphic.h"
 #include "support/GameTest.h"
 #include "ui/ScreenParts.h"
@@ -27,12 +30,13 @@ std::vector<std::string> Changed(const std::map<const Object*, bool>& before,
   return names;
 }
 
+bool OverlayIsUp() { return TransferSceneMain::instance->object().isActive(); }
+
 class InGameScreen : public RunningGameTest {
  protected:
   void SetUp() override {
     player().load(1);
-    ASSERT_TRUE(
-        player().waitUntil([] { return !TransferSceneMain::instance->object().isActive(); }, 4));
+    ASSERT_TRUE(player().waitUntil([] { return !OverlayIsUp(); }, 4));
   }
 };
 
@@ -138,6 +142,49 @@ TEST_F(InGameScreen, FloatingTextsRiseFadeAndGoAndTheirPoolGrowsWhenEveryTextIsS
   texts.HideAllText();
   EXPECT_EQ(shown(), 0);
   for (Object* text : holder.children()) EXPECT_EQ(text->require<Label>().color.a, 1);
+}
+
+TEST_F(InGameScreen, ALockedMapOfTheChangerOpensAfterAWholeRewardedAdvertAndNoInterstitialFollows) {
+  using TorvFramework::HouseAdverts;
+  Player& game = player();
+  // Past the first gate of interstitials, so that one could come.
+  game.wait(21);
+  game.click("ChangerMapButton");
+  Object& card = *game.findVisible("MapButton6");
+  ASSERT_TRUE(MainMap::IsLockMap(5));
+  ASSERT_TRUE(card.child("lock").isActive());
+
+  game.click(card);
+  game.wait(1);
+  game.click("CloseAdvertButton");
+  game.wait(0.5);
+  EXPECT_FALSE(OverlayIsUp());
+  EXPECT_EQ(*MainGame::currenMap, 0);
+  EXPECT_TRUE(MainMap::IsLockMap(5));
+  EXPECT_TRUE(card.child("lock").isActive());
+
+  game.click(card);
+  ASSERT_EQ(HouseAdverts::Showing(), AdsType::RewardVideo);
+  ASSERT_TRUE(game.sitThroughAdvert());
+  game.frame();
+  EXPECT_FALSE(MainMap::IsLockMap(5));
+  EXPECT_FALSE(card.child("lock").isActiveSelf()) << "the lock icons are refreshed";
+  EXPECT_TRUE(OverlayIsUp());
+  EXPECT_TRUE(
+      game.waitUntil([] { return HouseAdverts::Showing().has_value() || !OverlayIsUp(); }, 4));
+  EXPECT_EQ(HouseAdverts::Showing(), std::nullopt);
+  EXPECT_EQ(*MainGame::currenMap, 5);
+  EXPECT_FALSE(scene().find("ChangerMapPanel")->isActiveSelf());
+
+  // An open map: the interstitial and the transition come with the same press.
+  game.wait(21);
+  game.click("ChangerMapButton");
+  game.click("MapButton3");
+  EXPECT_EQ(HouseAdverts::Showing(), AdsType::Interstitial);
+  EXPECT_TRUE(OverlayIsUp());
+  ASSERT_TRUE(game.sitThroughAdvert());
+  ASSERT_TRUE(game.waitUntil([] { return !OverlayIsUp(); }, 4));
+  EXPECT_EQ(*MainGame::currenMap, 2);
 }
 
 }  // namespace
