@@ -1,6 +1,7 @@
 #include "core/Ground.h"
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
+#include "engine/render/Graphics.h"
 #include "skills/managers/VehicleManagers.h"
 #include "support/SkillTest.h"
 #include "weapons/BulletBase.h"
@@ -109,6 +110,33 @@ TEST_F(MilitaryVehicles, AThrownLidGoesBackToThePool) {
   player().wait(2);
   EXPECT_TRUE(lid.isActive());
   EXPECT_TRUE(player().waitUntil([&] { return !lid.isActive(); }, 3));
+}
+
+TEST_F(MilitaryVehicles, AHeavyMissileBlastBendsThePictureForItsLifeOrUntilItIsSwitchedOff) {
+  auto blast = [] {
+    return SpawnEffect(PrefabsEffectName::Hwasong12MissileExplosion, {kRoof, 0, vec3(1)});
+  };
+  auto ringAlpha = [](Object& effect) {
+    return effect.child<SpriteRenderer>("shockWavePos").color.a;
+  };
+  Object* first = blast();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(graphics().waves.count(), 1);
+  player().wait(0.2);
+  EXPECT_GT(ringAlpha(*first), 0);
+  player().wait(0.7);
+  player().picture();
+  EXPECT_EQ(graphics().waves.count(), 0);
+  PoolMgr::Despawn(*first, true);
+
+  // Taken again from the pool, it bends and shows its ring as the first time did.
+  Object* again = blast();
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(graphics().waves.count(), 1);
+  player().wait(0.2);
+  EXPECT_GT(ringAlpha(*again), 0);
+  PoolMgr::Despawn(*again, true);
+  EXPECT_EQ(graphics().waves.count(), 0);
 }
 
 }  // namespace
