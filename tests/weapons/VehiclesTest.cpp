@@ -1,6 +1,8 @@
+#include "core/CameraShake.h"
 #include "core/Ground.h"
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
+#include "engine/render/Graphics.h"
 #include "skills/managers/VehicleManagers.h"
 #include "support/SkillTest.h"
 #include "weapons/BulletBase.h"
@@ -109,6 +111,76 @@ TEST_F(MilitaryVehicles, AThrownLidGoesBackToThePool) {
   player().wait(2);
   EXPECT_TRUE(lid.isActive());
   EXPECT_TRUE(player().waitUntil([&] { return !lid.isActive(); }, 3));
+}
+
+TEST_F(MilitaryVehicles, TanksComeOnTheTargetsSideAndTrucksOnTheFarSideFacingItAlsoWhenReused) {
+  const CameraShake& view = *CameraShake::instance;
+  float middle = CameraShake::mainCam->object().position().x;
+  float left = view.GetLeftPosButOriginalSize().x, right = view.GetRightPosButOriginalSize().x;
+  struct Row {
+    float target;
+    bool tankFromLeft, truckFromLeft;
+  };
+  // A target right under the camera counts as on the right for both.
+  for (Row row : {Row{middle - 20, true, false}, Row{middle + 20, false, true},
+                  Row{middle - 20, true, false}, Row{middle, false, false}}) {
+    SCOPED_TRACE(row.target - middle);
+    vec2 target{row.target, kGround};
+    Object& tank = SpawnSkillObject(PrefabsSkillName::Tank, vec2(0));
+    tank.require<Tank>().SpawnTank(target);
+    EXPECT_NEAR(tank.position().x, row.tankFromLeft ? left - 10 : right + 10, 1e-3f);
+    EXPECT_EQ(tank.localScale().x, row.tankFromLeft ? 1 : -1) << "faces the target";
+
+    Object& truck = PoolMgr::SpawnPool(PoolMgr::GetSkillPrefabs(PrefabsSkillName::ArtilleryTruck));
+    truck.setParent(PoolMgr::instance->skillObjHolder);
+    truck.require<RocketArtilleryTruck>().SpawnTruck(target);
+    EXPECT_NEAR(truck.position().x, row.truckFromLeft ? left - 10 : right + 10, 1e-3f);
+    EXPECT_EQ(truck.localScale().x, row.truckFromLeft ? 1 : -1) << "faces the target";
+
+    PoolMgr::Despawn(tank);
+    PoolMgr::Despawn(truck);
+  }
+}
+
+TEST_F(MilitaryVehicles, ATurretFacingRightAimsNoHigherThanFiftyAndOneFacingLeftNoLowerThan315) {
+  struct Row {
+    float phi;
+    bool facesRight;
+    float rho;
+  };
+  for (Row row : {Row{30, true, 30}, Row{90, true, 50}, Row{-170, true, -170}, Row{170, false, 350},
+                  Row{135, false, 315}, Row{90, false, 315}, Row{-79, false, 315},
+                  Row{-80, false, 100}, Row{-170, false, 10}}) {
+    SCOPED_TRACE(testing::Message() << row.phi << (row.facesRight ? " right" : " left"));
+    EXPECT_FLOAT_EQ(Tank::TurretAngle(row.phi, row.facesRight), row.rho);
+  }
+}
+
+TEST_F(MilitaryVehicles, AHeavyMissileBlastBendsThePictureForItsLifeOrUntilItIsSwitchedOff) {
+  auto blast = [] {
+    return SpawnEffect(PrefabsEffectName::Hwasong12MissileExplosion, {kRoof, 0, vec3(1)});
+  };
+  auto ringAlpha = [](Object& effect) {
+    return effect.child<SpriteRenderer>("shockWavePos").color.a;
+  };
+  Object* first = blast();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(graphics().waves.count(), 1);
+  player().wait(0.2);
+  EXPECT_GT(ringAlpha(*first), 0);
+  player().wait(0.7);
+  player().picture();
+  EXPECT_EQ(graphics().waves.count(), 0);
+  PoolMgr::Despawn(*first, true);
+
+  // Taken again from the pool, it bends and shows its ring as the first time did.
+  Object* again = blast();
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(graphics().waves.count(), 1);
+  player().wait(0.2);
+  EXPECT_GT(ringAlpha(*again), 0);
+  PoolMgr::Despawn(*again, true);
+  EXPECT_EQ(graphics().waves.count(), 0);
 }
 
 }  // namespace

@@ -28,10 +28,15 @@ vec2 RippledFrom(vec2 pixel, std::span<const Ripple> ripples) {
   return from;
 }
 
-void ScreenWaves::start(vec2 centre, float speed, const Curve& radius, const Curve& amplitude,
-                        const Curve& width) {
-  if (!(speed > 0)) return;
-  waves_.push_back({centre, speed, radius, amplitude, width, gameTime()});
+uint64_t ScreenWaves::start(vec2 centre, float speed, const Curve& radius, const Curve& amplitude,
+                            const Curve& width) {
+  if (!(speed > 0)) return 0;
+  waves_.push_back({centre, speed, radius, amplitude, width, gameTime(), ++lastId_});
+  return lastId_;
+}
+
+void ScreenWaves::stop(uint64_t id) {
+  std::erase_if(waves_, [id](const ScreenWave& w) { return w.id == id; });
 }
 
 std::vector<Ripple> ScreenWaves::ripplesAt(float now, const Affine& toScreen, float height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -28,13 +29,18 @@ struct ScreenWave {
   float speed = 1;
   Curve radius{0}, amplitude{0}, width{1};
   float started = 0;
+  /// Never 0.
+  uint64_t id = 0;
 };
 
 /// The waves on screen now. They end by themselves.
 class ScreenWaves {
  public:
-  void start(vec2 centre, float speed, const Curve& radius, const Curve& amplitude,
-             const Curve& width);
+  /// The wave's id, or 0 if a `speed` that is not above 0 leaves it unstarted.
+  uint64_t start(vec2 centre, float speed, const Curve& radius, const Curve& amplitude,
+                 const Curve& width);
+  /// Ends that wave at once; nothing if it has ended already.
+  void stop(uint64_t id);
   /// Of those still running at `now`, in pixels, for a view that takes the world to pixels from
   /// the bottom left by `toScreen` on a screen `height` pixels high.
   std::vector<Ripple> ripplesAt(float now, const Affine& toScreen, float height);
@@ -43,6 +49,7 @@ class ScreenWaves {
 
  private:
   std::vector<ScreenWave> waves_;
+  uint64_t lastId_ = 0;
 };
 
 }  // namespace engine

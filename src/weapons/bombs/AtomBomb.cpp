@@ -26,6 +26,7 @@ class AtomBomb : public BombBase, public ITeleportable, public IImpactByWater {
 
   Routine ExplodeInWaterAuto() {
     co_await seconds(0.2f);
+    if (bombInfo.isExplode) co_return;
     GoOff(PrefabsEffectName::AtomBombEffectInWater);
 
     vec2 position = object().position();

@@ -5,6 +5,7 @@
 #include "core/Ground.h"
 #include "core/Spawn.h"
 #include "engine/particles/Particles.h"
+#include "engine/render/Graphics.h"
 
 namespace Vornak::Quenlor {
 
@@ -95,7 +96,6 @@ Routine Hwasong12Missile::LaunchAuto(vec2 attackPos) {
   co_await seconds(0.3f);
 
   launchEffect->play();
-  Audio::instance->PlaySound(audioEnum::MissileFly);
   start(AddFlyForce(4500, 1.8f));
   co_await seconds(1.8f);
 
@@ -189,7 +189,6 @@ Routine K300PBastionMissile::LaunchAuto(vec2 attackPos) {
 
   start(AddFlyForceForever(32000));
   launchEffect2->play();
-  Audio::instance->PlaySound(audioEnum::MissileFly);
   bombInfo.cl2->setEnabled(true);
   co_await seconds(4);
 
@@ -225,14 +224,15 @@ REGISTER_COMPONENT(K300PBastionLid);
 
 namespace Vornak::Quenlor {
 
-/// The shock wave of the heavy missile's blast: a ring that races out from "shockWavePos" and
-/// fades, drawn by that child's sprite. It starts whenever its object is activated.
+/// The shock wave of the heavy missile's blast: a wave that bends the picture as it races out from
+/// "shockWavePos", with a faint ring, that child's sprite, along its crest. It starts whenever its
+/// object is activated, and ends early if the object is switched off first.
 class ShockWaveFromHwasong : public Component {
  public:
   /// Runs of the curves a second.
   float speed = 1.35f;
-  /// Over the run from 0 to 1: the ring's radius in units, its strength (opacity) and the
-  /// thickness of its band, as a share of the radius.
+  /// Over the run from 0 to 1, in units: the wave's radius, how far it bends the picture, and the
+  /// width of the band that it bends.
   Curve radiusOverTime, amplitudeOverTime, waveSizeOverTime;
 
   void read(Fields& fields) override {
@@ -242,29 +242,42 @@ class ShockWaveFromHwasong : public Component {
     fields.read("waveSizeOverTime", waveSizeOverTime);
   }
 
-  void onCreate() override { shockWavePos = object().child("shockWavePos"); }
+  void onCreate() override {
+    shockWavePos = object().child("shockWavePos");
+    ringTint = shockWavePos->require<SpriteRenderer>().color;
+  }
   void onEnable() override { BeginShockWave(); }
   void onDisable() override { StopShockWave(); }
 
   void BeginShockWave() {
+    shockWave = graphics().waves.start(shockWavePos->position(), speed, radiusOverTime,
+                                       amplitudeOverTime, waveSizeOverTime);
     auto& ring = shockWavePos->require<SpriteRenderer>();
-    Color tint = ring.color;
-    shockWave = tween().value(0, 1, 1 / speed, [this, &ring, tint](float t) {
-      float radius = radiusOverTime(t);
-      float band = waveSizeOverTime(t);
-      shockWavePos->setLocalScale(vec3(2 * radius * (1 + band / 2)));
-      ring.color = tint.withAlpha(tint.a * amplitudeOverTime(t));
+    Color tint = ringTint;
+    float strongest = 0;
+    for (const auto& key : amplitudeOverTime.keys)
+      strongest = std::max(strongest, std::abs(key.value));
+    ringTween = tween().value(0, 1, 1 / speed, [this, &ring, tint, strongest](float t) {
+      shockWavePos->setLocalScale(vec3(2 * radiusOverTime(t) + waveSizeOverTime(t)));
+      float strength = strongest > 0 ? std::abs(amplitudeOverTime(t)) / strongest : 0;
+      ring.color = tint.withAlpha(tint.a * strength);
     });
   }
 
   void StopShockWave() {
-    if (shockWave) shockWave.stop();
-    shockWave = {};
+    if (shockWave) graphics().waves.stop(shockWave);
+    shockWave = 0;
+    if (ringTween) ringTween.stop();
+    ringTween = {};
   }
 
  private:
   Handle<Object> shockWavePos;
-  TaskHandle shockWave;
+  /// The running wave's id, or 0.
+  uint64_t shockWave = 0;
+  TaskHandle ringTween;
+  /// The ring's colour at its strongest, as the template gives it.
+  Color ringTint;
 };
 REGISTER_COMPONENT(ShockWaveFromHwasong);
 
