@@ -1,0 +1,82 @@
+#include "core/CameraShake.h"
+#include "core/CameraTouchEvent.h"
+#include "core/PoolMgr.h"
+#include "engine/input/Input.h"
+#include "support/SkillTest.h"
+#include "weapons/guns/ClickGun.h"
+
+namespace Vornak::Quenlor {
+
+namespace {
+
+using TouchFlows = TowersTest;
+
+/// A finger on the sky over the towers, which goes down, rests, slides by `moves` (pixels, one a
+/// frame after the rest) and is lifted `held` seconds after it went down, where the slide ends.
+void Touch(Player& player, vec2 over, double rest, const std::vector<vec2>& moves, double held) {
+  vec2 at = CameraShake::mainCam->worldToScreen(over + vec2(0, 30));
+  int frames = int(std::lround(held / Player::kFrame));
+  int still = int(std::lround(rest / Player::kFrame));
+  input().fingerDown(7, at);
+  player.frame();
+  for (int frame = 1; frame < frames; ++frame) {
+    size_t move = size_t(frame - 1 - still);
+    if (frame > still && move < moves.size()) input().fingerMove(7, at += moves[move]);
+    player.frame();
+  }
+  input().fingerUp(7, at);
+  player.frame();
+}
+
+}  // namespace
+
+TEST_F(TouchFlows, ATapIsAShortOrAStillTouchAndNothingElse) {
+  struct Case {
+    const char* what;
+    std::vector<vec2> moves;
+    double held;
+    bool released;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           {"held still", {}, 0.5, true},
+           {"a quick flick", {{10, 0}, {10, 0}}, 0.05, true},
+           {"a slow slide", {{10, 0}, {10, 0}}, 0.3, false},
+           {"a slow slide of exactly the threshold", {{3, 0}, {0, 4}}, 0.3, false},
+           {"a slow slide within the threshold", {{3, 0}, {0, 3.9f}}, 0.3, true},
+       }) {
+    SCOPED_TRACE(row.what);
+    Choose(SkillID::GBU_57);
+    EXPECT_FALSE(CameraTouchEvent::instance->holdToDragCamera);
+    int before = SkillObjects();
+    Touch(player(), kTarget, 0, row.moves, row.held);
+    EXPECT_EQ(SkillObjects() - before, row.released ? 1 : 0);
+    Reset();
+  }
+}
+
+TEST_F(TouchFlows, ASwipeBeginsOnlyByMovingWithinTheCamerasHoldTime) {
+  struct Case {
+    const char* what;
+    double rest;
+    bool placed;
+  };
+  for (const Case& row :
+       std::initializer_list<Case>{{"at once", 0, true}, {"after a rest", 0.1, false}}) {
+    SCOPED_TRACE(row.what);
+    Choose(SkillID::ClickGun);
+    EXPECT_TRUE(CameraTouchEvent::instance->holdToDragCamera);
+    int before = SkillObjects();
+    Touch(player(), kTarget, row.rest, {{6, 0}, {10, 10}, {10, 10}}, 0.5);
+    ASSERT_EQ(SkillObjects() - before, row.placed ? 1 : 0);
+    if (row.placed) {
+      ClickGun* gun = nullptr;
+      for (Object* made : PoolMgr::instance->skillObjHolder->children())
+        if (made->isActive() && made->get<ClickGun>()) gun = made->get<ClickGun>();
+      ASSERT_NE(gun, nullptr);
+      EXPECT_TRUE(gun->activeShooting);
+    }
+    Reset();
+  }
+}
+
+}  // namespace Vornak::Quenlor
