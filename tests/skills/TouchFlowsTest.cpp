@@ -2,6 +2,9 @@
 #include "core/CameraTouchEvent.h"
 #include "core/PoolMgr.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Graphic.h"
+#include "skills/SkillManagerBase.h"
+#include "skills/SkillsToggle.h"
 #include "support/SkillTest.h"
 #include "weapons/guns/ClickGun.h"
 
@@ -76,6 +79,37 @@ TEST_F(TouchFlows, ASwipeBeginsOnlyByMovingWithinTheCamerasHoldTime) {
       EXPECT_TRUE(gun->activeShooting);
     }
     Reset();
+  }
+}
+
+TEST_F(TouchFlows, TheSwitchKeepsOneManagerOnAndShowsTheNameAsItIsSpelt) {
+  auto managersOn = [] {
+    std::vector<SkillID> on;
+    for (SkillManager* manager :
+         SkillsToggle::instance->object().getInChildren<SkillManager>(Search::All))
+      if (manager->isActive()) on.push_back(manager->Skill());
+    return on;
+  };
+  Label& name = scene().find("skillNameTmp")->require<Label>();
+  struct Case {
+    SkillID id;
+    std::vector<SkillID> on;
+    const char* shown;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           {SkillID::GBU_57, {SkillID::GBU_57}, "GBU_57"},
+           {SkillID::GBU_57, {SkillID::GBU_57}, "GBU_57"},
+           {SkillID::TitanCameraMan, {SkillID::TitanCameraMan}, "TitanCameraMan"},
+           {SkillID::Yo_Yo, {SkillID::Yo_Yo}, "Yo_Yo"},
+           {SkillID::Gozilla, {}, "Gozilla"},
+           {SkillID::none, {}, ""},
+       }) {
+    SCOPED_TRACE(nameOf(row.id));
+    name.text.clear();
+    Choose(row.id);
+    EXPECT_EQ(*SkillsToggle::skillID, row.id);
+    EXPECT_EQ(managersOn(), row.on);
+    EXPECT_EQ(name.text, row.shown);
   }
 }
 
