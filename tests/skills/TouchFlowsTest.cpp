@@ -6,7 +6,9 @@
 #include "skills/SkillManagerBase.h"
 #include "skills/SkillsToggle.h"
 #include "support/SkillTest.h"
+#include "weapons/disasters/Volcano.h"
 #include "weapons/guns/ClickGun.h"
+#include "weapons/strange/ShockWave.h"
 
 namespace Vornak::Quenlor {
 
@@ -111,6 +113,44 @@ TEST_F(TouchFlows, TheSwitchKeepsOneManagerOnAndShowsTheNameAsItIsSpelt) {
     EXPECT_EQ(managersOn(), row.on);
     EXPECT_EQ(name.text, row.shown);
   }
+}
+
+TEST_F(TouchFlows, TheMarkerShowsEveryTapEvenARefusedOneButTheShockWaveComesOnTouchDown) {
+  Object& marker = *scene().find("attackCircle");
+  auto madeOf = [](auto kind) {
+    int count = 0;
+    for (Object* made : PoolMgr::instance->skillObjHolder->children())
+      count += made->isActive() && made->get<decltype(kind)>();
+    return count;
+  };
+  vec2 at = CameraShake::mainCam->worldToScreen(kTarget + vec2(0, 30));
+
+  Choose(SkillID::Volcano);
+  for (int volcanoes : {1, 1}) {
+    Touch(player(), kTarget, 0, {}, 0.05);
+    EXPECT_EQ(madeOf(Volcano{}), volcanoes);
+    EXPECT_TRUE(marker.isActive());
+    EXPECT_THAT(marker.position(), IsNear(input().pointer(), 0.01f));
+    player().wait(0.3);
+    EXPECT_FALSE(marker.isActive());
+  }
+
+  // Down on the map and slid slowly away: one wave as the finger comes down, and no marker.
+  Choose(SkillID::ShockWave);
+  input().fingerDown(7, at);
+  player().frame();
+  EXPECT_EQ(madeOf(ShockWaveExplode{}), 1);
+  for (int frame = 0; frame < 20; ++frame) {
+    input().fingerMove(7, at += vec2(3, 0));
+    player().frame();
+  }
+  input().fingerUp(7, at);
+  player().frame();
+  EXPECT_EQ(madeOf(ShockWaveExplode{}), 1);
+  EXPECT_FALSE(marker.isActive());
+  // Nor for a tap.
+  Touch(player(), kTarget, 0, {}, 0.05);
+  EXPECT_FALSE(marker.isActive());
 }
 
 }  // namespace Vornak::Quenlor
