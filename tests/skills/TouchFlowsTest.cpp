@@ -2,7 +2,9 @@
 #include "core/CameraTouchEvent.h"
 #include "core/PoolMgr.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Frame.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/Widgets.h"
 #include "skills/SkillManagerBase.h"
 #include "skills/SkillsToggle.h"
 #include "support/SkillTest.h"
@@ -82,6 +84,22 @@ TEST_F(TouchFlows, ASwipeBeginsOnlyByMovingWithinTheCamerasHoldTime) {
     }
     Reset();
   }
+}
+
+TEST_F(TouchFlows, ATouchThatBeginsOnAButtonIsNoSwipeWhereverItGoes) {
+  Choose(SkillID::ClickGun);
+  vec2 at = scene().find("CaterogyExplosives")->require<Frame>().screenRect().centre();
+  ASSERT_NE(widgets().touchableAt(at), nullptr);
+  vec2 map = CameraShake::mainCam->worldToScreen(kTarget + vec2(0, 30));
+  input().fingerDown(7, at);
+  player().frame();
+  for (int frame = 1; frame <= 10; ++frame) {
+    input().fingerMove(7, glm::mix(at, map, float(frame) / 10));
+    player().frame();
+  }
+  input().fingerUp(7, map);
+  player().frame();
+  EXPECT_EQ(SkillObjects(), 0);
 }
 
 TEST_F(TouchFlows, TheSwitchKeepsOneManagerOnAndShowsTheNameAsItIsSpelt) {
