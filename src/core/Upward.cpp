@@ -65,6 +65,9 @@ void Upward::SwitchOnSkills() {
   if (SkillsToggle::instance) SkillsToggle::instance->object().setActive(true);
 }
 
-void Upward::LowerTankCount() { --*TankManager::numberOfTank; }
+// Not below 0: the tanks sent before the skill was chosen again have been forgotten.
+void Upward::LowerTankCount() {
+  if (*TankManager::numberOfTank > 0) --*TankManager::numberOfTank;
+}
 
 }  // namespace Vornak::Quenlor

@@ -5,6 +5,7 @@
 #include "engine/particles/Particles.h"
 #include "engine/render/Lines.h"
 #include "engine/storage/Preferences.h"
+#include "skills/SkillsToggle.h"
 #include "support/SkillTest.h"
 #include "ui/SettingMain.h"
 #include "weapons/disasters/Meteorite.h"
@@ -104,23 +105,44 @@ TEST_F(StrangeWeapons, TheFlameIsTheSkillsWhileItIsChosenAndBurnsOnlyWhereTheFin
   EXPECT_EQ(flames(), std::vector{flame});
 
   struct Case {
-    bool effects;
+    bool effects, fire;
     vec2 step;
     bool burns;
   };
-  for (const Case& row : std::initializer_list<Case>{
-           {true, {0.4f, 0}, true}, {false, {0.4f, 0}, true}, {true, {0, 0}, false}}) {
-    SCOPED_TRACE(testing::Message() << "effects " << row.effects << ", step " << row.step.x);
+  // The flame follows the effects switch alone.
+  for (const Case& row : std::initializer_list<Case>{{true, true, {0.4f, 0}, true},
+                                                     {false, true, {0.4f, 0}, true},
+                                                     {true, false, {0.4f, 0}, true},
+                                                     {true, true, {0, 0}, false}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "effects " << row.effects << ", fire " << row.fire << ", step " << row.step.x);
     *SettingMain::effectIsOn = row.effects;
+    *SettingMain::fireIsOn = row.fire;
     Choose(SkillID::Fire);
     Drag(player(), kTarget, row.step);
-    EXPECT_EQ(flame->require<Particles>().isPlaying(), row.effects && *SettingMain::fireIsOn);
+    EXPECT_EQ(flame->require<Particles>().isPlaying(), row.effects);
     EXPECT_EQ(Harmed() > 0, row.burns);
     input().fingerUp(5, vec2(0));
     player().frame();
     EXPECT_FALSE(flame->require<Particles>().isPlaying());
     Reset();
   }
+}
+
+TEST_F(StrangeWeapons, TheFlameComesBackWhenTheSkillSwitchIsOnAgain) {
+  // As the block placing mode does while it is open.
+  Choose(SkillID::Fire);
+  Object& skills = SkillsToggle::instance->object();
+  skills.setActive(false);
+  player().frame();
+  EXPECT_TRUE(FindActive("FireDrag").empty());
+  skills.setActive(true);
+  player().frame();
+  ASSERT_EQ(FindActive("FireDrag").size(), 1);
+  Drag(player(), kTarget, {0.4f, 0});
+  EXPECT_GT(Harmed(), 0);
+  input().fingerUp(5, vec2(0));
+  player().frame();
 }
 
 TEST_F(StrangeWeapons, TheSwordRecordsOnlyFastMovesAndAtMostAHundredOfThem) {

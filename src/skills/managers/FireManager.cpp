@@ -24,6 +24,12 @@ class FireManager : public SkillManagerBase<FireManager> {
     if (!fireEffect) fireEffect = GetFireFromPool();
   }
 
+  /// Back on with the skill switch (the block placing mode closed): the flame comes back too.
+  void onEnable() override {
+    SkillManagerBase::onEnable();
+    if (hasActive && !fireEffect) fireEffect = GetFireFromPool();
+  }
+
   void onDisable() override {
     if (fireEffect) PoolMgr::Despawn(fireEffect->object());
     fireEffect = {};
@@ -39,10 +45,8 @@ class FireManager : public SkillManagerBase<FireManager> {
     return flame.require<Particles>();
   }
 
-  static bool FlameShows() { return MainGame::effectIsOn() && MainGame::fireIsOn(); }
-
   void StartDragSkillProcess() override {
-    if (FlameShows() && fireEffect) {
+    if (MainGame::effectIsOn() && fireEffect) {
       fireEffect->object().setPosition(Pointer());
       fireEffect->play();
     }
@@ -53,7 +57,7 @@ class FireManager : public SkillManagerBase<FireManager> {
   void UpdateDragSkillOnMouseDrag() override { UpdateFireInMousePos(); }
 
   void ReleaseDragSkill() override {
-    if (FlameShows() && fireEffect) fireEffect->stop();
+    if (MainGame::effectIsOn() && fireEffect) fireEffect->stop();
   }
 
   void UpdateFireInMousePos() {
