@@ -182,15 +182,16 @@ TEST_F(Lasers, TheHalberdStrikesOnlyInAttackModeWithFastBlowsAtMostFiveTimesASec
   ObjBase& block = Block(kSky + vec2(3, 1));
   Body& body = block.object().require<Body>();
   player().frame();
-  // A blow sends what it strikes off at 50 or more, away from the blade.
-  auto blow = [&](vec2 speed) {
+  // A blow sends what it strikes off at 50 or more, away from the blade. As for the hammer, the
+  // speed that counts is that of the body met, not the speed at which the two met.
+  auto blow = [&](vec2 speed, vec2 relative = vec2(0)) {
     block.object().setPosition(kSky + vec2(3, 1));
-    body.setVelocity(vec2(0));
+    body.setVelocity(speed);
     block.health = block.maxHealth;
     float health = block.health;
     int thunder = TimesPlayed(audioEnum::Thunder);
     halberd.onContact(
-        {pole.require<Collider>(), block.object().require<Collider>(), kSky, {0, 1}, speed});
+        {pole.require<Collider>(), block.object().require<Collider>(), kSky, {0, 1}, relative});
     bool struck = block.health < health;
     EXPECT_EQ(struck, TimesPlayed(audioEnum::Thunder) > thunder);
     EXPECT_EQ(struck, length(body.velocity()) >= 50 && body.velocity().x > 0);
@@ -200,6 +201,7 @@ TEST_F(Lasers, TheHalberdStrikesOnlyInAttackModeWithFastBlowsAtMostFiveTimesASec
   EXPECT_FALSE(blow({0, -20})) << "not in attack mode";
   halberd.StartAttackMode();
   EXPECT_FALSE(blow({0, -1.6f})) << "too slow";
+  EXPECT_FALSE(blow(vec2(0), {0, -20})) << "what stays still is not struck";
   EXPECT_TRUE(blow({0, -1.8f}));
   player().wait(0.1);
   EXPECT_FALSE(blow({0, -20})) << "too soon";

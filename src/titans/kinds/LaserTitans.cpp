@@ -163,7 +163,9 @@ void ErlangShenHalberd::onContact(const Contact& contact) {
   // What has no body of its own, as the ground, takes no blow.
   Body* other = contact.other.body();
   if (!isAttack || !other || other->kind() == BodyKind::Static) return;
-  vec2 v = contact.relativeVelocity;
+  // As the hammer's: only what the blow sets moving fast enough is struck, so that a blade
+  // resting against a wall, or grazing what stands by, strikes nothing.
+  vec2 v = other->velocity();
   if (dot(v, v) < kMinSquaredSpeed) return;
   if (gameTime() < lastTimeDamagerTarget + kCoolDown) return;
   lastTimeDamagerTarget = gameTime();
