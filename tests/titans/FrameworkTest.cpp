@@ -145,7 +145,8 @@ TEST_F(Titans, AFlyerClimbsOnTheButtonAndOnceSentAwayFliesOffWhateverItsKindStop
   // A second close, and a kind that stops every routine of its own, change nothing.
   titan.GoAway();
   titan.stopAllRoutines();
-  player().wait(1);
+  // Closed as its feet touch down, it is still sinking into its knees when the flight takes over.
+  player().wait(1.5);
   EXPECT_TRUE(held);
   EXPECT_GT(titan.object().position().y, ground + 3);
 

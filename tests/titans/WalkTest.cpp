@@ -106,11 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
                     SkillID::TitanAlien, SkillID::ToiletEmperor, SkillID::TitanRadio),
     [](const testing::TestParamInfo<SkillID>& info) { return std::string(nameOf(info.param)); });
 
-TEST_F(Walk, ItClimbsOutOfABombCraterBothWays) {
+TEST_F(Walk, ItClimbsOutOfABombCraterBothWaysAlsoAfterStoppingInIt) {
   for (float x : {-6.f, 0.f, 6.f}) Bomb(x);
-  for (float way : {1.f, -1.f}) {
-    SCOPED_TRACE(way > 0 ? "rightward" : "leftward");
+  for (auto [way, stop] : {std::pair{1.f, false}, {-1.f, false}, {1.f, true}, {-1.f, true}}) {
+    SCOPED_TRACE(fmt::format("{}{}", way > 0 ? "rightward" : "leftward",
+                             stop ? ", after a stop at the foot of the slope" : ""));
     Drop(0);
+    if (stop) {
+      Push(way);
+      player().wait(1.3);
+      Push(0);
+      player().wait(2);
+    }
     Push(way);
     // The rims are 12 from the middle: out means the head is well past one.
     EXPECT_TRUE(player().waitUntil([&] { return X() * way > 15; }, 8)) << "stuck at " << X();
