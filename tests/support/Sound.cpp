@@ -139,3 +139,123 @@ float Correlation(std::span<const float> a, std::span<const float> b, float padd
 }
 
 }  // namespace Vornak::Quenlor
+
+namespace Vornak::Quenlor {
+
+void MixingSpeaker::load(const engine::SoundClip& clip) {
+  if (!clips_.contains(clip.file)) clips_[clip.file] = ReadWave(clip.file);
+}
+
+MixingSpeaker::Channel* MixingSpeaker::find(uint64_t voice) {
+  for (Channel& channel : channels_)
+    if (channel.samples && channel.voice == voice) return &channel;
+  return nullptr;
+}
+
+void MixingSpeaker::play(uint64_t voice, const engine::SoundClip& clip, float volume, bool loop) {
+  load(clip);
+  auto choice = plan_.place(clip, loop, [this](int channel) { return channels_[channel].samples; });
+  if (choice.fadeOut >= 0) fadeOut(channels_[choice.fadeOut]);
+  if (choice.channel < 0) {
+    ++dropped;
+    return;
+  }
+  channels_[choice.channel] = {&clips_[clip.file], 0, std::round(volume * 128) / 128, loop, voice};
+}
+
+void MixingSpeaker::setVolume(uint64_t voice, float volume) {
+  if (Channel* channel = find(voice)) channel->volume = std::round(volume * 128) / 128;
+}
+
+void MixingSpeaker::stop(uint64_t voice) {
+  if (Channel* channel = find(voice)) fadeOut(*channel);
+}
+
+void MixingSpeaker::fadeOut(Channel& channel) {
+  if (channel.fadeFrom) return;
+  ++faded;
+  channel.fadeFrom = mixed.size();
+}
+
+std::pair<float, float> MixingSpeaker::next(Channel& channel) {
+  if (!channel.samples) return {0, 0};
+  const std::vector<float>& samples = *channel.samples;
+  if (channel.position >= samples.size()) {
+    if (!channel.loop || samples.empty()) {
+      channel = {};
+      return {0, 0};
+    }
+    channel.position = 0;
+  }
+  float value = samples[channel.position++] * channel.volume;
+  if (!channel.fadeFrom) return {value, value};
+  constexpr size_t kBlock = 1024, kLength = engine::Channels::kFadeMs * kSampleRate / 1000;
+  size_t now = mixed.size(), gone = now - *channel.fadeFrom;
+  if (now % kBlock == 0) channel.fade = gone >= kLength ? 0 : 1 - float(gone) / float(kLength);
+  channel.smoothFade += (channel.fade - channel.smoothFade) / (kSampleRate / 200.f);
+  if (channel.fade == 0 && channel.smoothFade < 1e-4f) channel = {};
+  return {value * channel.fade, value * channel.smoothFade};
+}
+
+void MixingSpeaker::render(double seconds) {
+  size_t count = size_t(std::lround(seconds * kSampleRate));
+  for (size_t i = 0; i < count; ++i) {
+    if (mixed.size() % (kSampleRate / 100) == 0)
+      sounding.push_back(int(std::ranges::count_if(channels_, &Channel::samples)));
+    float sum = 0, smooth = 0;
+    if (!paused_)
+      for (Channel& channel : channels_) {
+        auto [played, clean] = next(channel);
+        sum += played, smooth += clean;
+      }
+    mixed.push_back(sum);
+    clean.push_back(smooth);
+    float sample = sum;
+    limiter_.process({&sample, 1});
+    out.push_back(sample);
+    gain.push_back(limiter_.gain());
+  }
+}
+
+MixFigures Measure(const MixingSpeaker& speaker) {
+  MixFigures figures{};
+  const size_t n = speaker.out.size(), delay = engine::Limiter::kDelay;
+  figures.mixedPeak = Decibels(Peak(speaker.mixed));
+  figures.outPeak = Decibels(Peak(speaker.out));
+  figures.mostSounding = std::ranges::max(speaker.sounding);
+  // The gain as a listener hears it, as a change of volume: averaged over 5 ms. What is left of
+  // its changes is crackle.
+  const size_t half = kSampleRate / 400;
+  std::vector<double> sums(n + 1);
+  for (size_t i = 0; i < n; ++i) sums[i + 1] = sums[i] + speaker.gain[i];
+  double error = 0, energy = 0;
+  int frames = 0, crackling = 0;
+  double frameError = 0, frameEnergy = 0;
+  size_t over3 = 0, over6 = 0;
+  float deepest = 1;
+  for (size_t i = 0; i < n; ++i) {
+    size_t from = i > half ? i - half : 0, to = std::min(n, i + half);
+    float smooth = float((sums[to] - sums[from]) / double(to - from));
+    float clean = i >= delay ? speaker.clean[i - delay] * smooth : 0;
+    float wrong = speaker.out[i] - clean;
+    error += wrong * wrong, energy += speaker.out[i] * speaker.out[i];
+    frameError += wrong * wrong, frameEnergy += speaker.out[i] * speaker.out[i];
+    if ((i + 1) % (kSampleRate / 100) == 0) {
+      if (frameEnergy > 1e-6 * (kSampleRate / 100)) {
+        ++frames;
+        if (frameError > frameEnergy / 100) ++crackling;
+      }
+      frameError = frameEnergy = 0;
+    }
+    over3 += speaker.gain[i] < 0.708f, over6 += speaker.gain[i] < 0.501f;
+    deepest = std::min(deepest, speaker.gain[i]);
+  }
+  figures.over3dB = float(over3) / float(std::max<size_t>(n, 1));
+  figures.over6dB = float(over6) / float(std::max<size_t>(n, 1));
+  figures.deepestDb = Decibels(deepest);
+  figures.distortionDb = energy > 0 ? 10 * std::log10(float(error / energy)) : -200;
+  figures.crackleShare = frames ? float(crackling) / float(frames) : 0;
+  return figures;
+}
+
+}  // namespace Vornak::Quenlor

@@ -48,3 +48,73 @@ inline float Decibels(float amplitude) {
 }
 
 }  // namespace Vornak::Quenlor
+
+#include <map>
+#include <optional>
+
+#include "engine/audio/Channels.h"
+#include "engine/audio/Limiter.h"
+#include "engine/audio/Mixer.h"
+
+namespace Vornak::Quenlor {
+
+/// A sound output that mixes as the machine's does, channel for channel, and keeps what it sent
+/// out, for measuring. Fades move the volume once a block of 1024 samples, as the machine's do.
+/// Beside it runs a clean mix of the same sounds, in which every cut and every step of a fade is
+/// smoothed over 5 ms, so that the difference between the two is the clicks.
+class MixingSpeaker : public engine::Speaker {
+ public:
+  void load(const engine::SoundClip& clip) override;
+  void play(uint64_t voice, const engine::SoundClip& clip, float volume, bool loop) override;
+  void setVolume(uint64_t voice, float volume) override;
+  void stop(uint64_t voice) override;
+  void setPaused(bool paused) override { paused_ = paused; }
+
+  /// Mixes that much more of the output.
+  void render(double seconds);
+
+  /// Before the limiter, the clean mix before the limiter, and after it.
+  std::vector<float> mixed, clean, out;
+  /// The limiter's gain at each sample of `out`.
+  std::vector<float> gain;
+  /// Channels sounding, at each 10 ms.
+  std::vector<int> sounding;
+  /// Sounds faded out while sounding, and sounds not played for want of a channel.
+  int faded = 0, dropped = 0;
+
+ private:
+  struct Channel {
+    const std::vector<float>* samples = nullptr;
+    size_t position = 0;
+    float volume = 0;
+    bool loop = false;
+    uint64_t voice = 0;
+    /// While fading: the sample at which it began, and the volume's factor now and smoothed.
+    std::optional<size_t> fadeFrom;
+    float fade = 1, smoothFade = 1;
+  };
+  /// The next sample as played, and as the clean mix has it.
+  std::pair<float, float> next(Channel& channel);
+  void fadeOut(Channel& channel);
+  Channel* find(uint64_t voice);
+
+  std::map<std::filesystem::path, std::vector<float>> clips_;
+  std::array<Channel, engine::Channels::kCount> channels_;
+  engine::Channels plan_;
+  engine::Limiter limiter_;
+  bool paused_ = false;
+};
+
+/// What a run of the mix came to.
+struct MixFigures {
+  float mixedPeak, outPeak;  ///< dB of full scale.
+  int mostSounding;
+  /// Shares of the time when the limiter took off more than 3 and 6 dB, and the most it took.
+  float over3dB, over6dB, deepestDb;
+  /// The clicks and crackle: their energy relative to the output's, in dB, and the share of 10 ms
+  /// stretches in which they are louder than 20 dB under the sound.
+  float distortionDb, crackleShare;
+};
+MixFigures Measure(const MixingSpeaker& speaker);
+
+}  // namespace Vornak::Quenlor
