@@ -138,10 +138,6 @@ float Correlation(std::span<const float> a, std::span<const float> b, float padd
   return aa > 0 && bb > 0 ? float(ab / std::sqrt(aa * bb)) : 0;
 }
 
-}  // namespace Vornak::Quenlor
-
-namespace Vornak::Quenlor {
-
 void MixingSpeaker::load(const engine::SoundClip& clip) {
   if (!clips_.contains(clip.file)) clips_[clip.file] = ReadWave(clip.file);
 }

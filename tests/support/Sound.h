@@ -2,9 +2,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/audio/Channels.h"
+#include "engine/audio/Limiter.h"
+#include "engine/audio/Mixer.h"
 
 namespace Vornak::Quenlor {
 
@@ -47,17 +53,6 @@ inline float Decibels(float amplitude) {
   return amplitude > 1e-10f ? 20 * std::log10(amplitude) : -200;
 }
 
-}  // namespace Vornak::Quenlor
-
-#include <map>
-#include <optional>
-
-#include "engine/audio/Channels.h"
-#include "engine/audio/Limiter.h"
-#include "engine/audio/Mixer.h"
-
-namespace Vornak::Quenlor {
-
 /// A sound output that mixes as the machine's does, channel for channel, and keeps what it sent
 /// out, for measuring. Fades move the volume once a block of 1024 samples, as the machine's do.
 /// Beside it runs a clean mix of the same sounds, in which every cut and every step of a fade is
@@ -73,7 +68,7 @@ class MixingSpeaker : public engine::Speaker {
   /// Mixes that much more of the output.
   void render(double seconds);
 
-  /// Before the limiter, the clean mix before the limiter, and after it.
+  /// The mix before the limiter, the clean mix before the limiter, and the output.
   std::vector<float> mixed, clean, out;
   /// The limiter's gain at each sample of `out`.
   std::vector<float> gain;
