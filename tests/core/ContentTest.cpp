@@ -39,15 +39,16 @@ struct Entry {
   std::vector<std::string> missing;
 };
 
-/// Each of `names` whose `paths` do not all lead to a template.
+/// Every member of `E` with its template's path, and whether that leads to one. Members whose path
+/// is empty name no template.
 template <class E>
-std::vector<Entry> Templates(std::span<const engine::EnumMember<E>> names,
-                             std::function<std::vector<std::string>(E)> paths) {
+std::vector<Entry> Templates(std::function<std::string(E)> pathOf) {
   std::vector<Entry> entries;
-  for (auto [member, name] : names) {
+  for (auto [member, name] : membersOf<E>()) {
+    std::string path = pathOf(member);
+    if (path.empty()) continue;
     Entry& entry = entries.emplace_back(std::string(name));
-    for (const std::string& path : paths(member))
-      if (!resources().findTemplate(path)) entry.missing.push_back(path);
+    if (!resources().findTemplate(path)) entry.missing.push_back(path);
   }
   return entries;
 }
@@ -128,24 +129,16 @@ TEST_F(Content, EveryTableOfTheGameLeadsToContent) {
   const std::tuple<std::string_view, size_t, Census> kTables[] = {
       {"skills with a manager and a button", 62, Skills},
       {"block kinds with a template, data and break parts", 104, BlockKinds},
-      {"skill templates", 89,
-       [] {
-         return Templates<PrefabsSkillName>(membersOf<PrefabsSkillName>(), [](auto member) {
-           return std::vector{PrefabConfig::skillPath(member)};
-         });
-       }},
+      {"skill templates", 89, [] { return Templates<PrefabsSkillName>(PrefabConfig::skillPath); }},
       {"effects", 65,
        [] {
-         return Templates<PrefabsEffectName>(
-             membersOf<PrefabsEffectName>().subspan(2),
-             [](auto member) { return std::vector{PrefabConfig::effectPath(member)}; });
-       }},
-      {"break parts", 59,
-       [] {
-         return Templates<PrefabsBlockName>(membersOf<PrefabsBlockName>(), [](auto member) {
-           return std::vector{PrefabConfig::blockPath(member)};
+         return Templates<PrefabsEffectName>([](PrefabsEffectName member) {
+           bool none =
+               member == PrefabsEffectName::none || member == PrefabsEffectName::randomExplode;
+           return none ? std::string() : PrefabConfig::effectPath(member);
          });
        }},
+      {"break parts", 59, [] { return Templates<PrefabsBlockName>(PrefabConfig::blockPath); }},
       {"sounds", 114, Sounds},
       {"maps", 8, Maps},
   };
