@@ -149,7 +149,8 @@ TEST(Mix, ChannelsFadeTheOldestCopyOfAClipAndNeverCutASound) {
   }
   Channels::Choice none = play(other);
   EXPECT_EQ(none.channel, -1);
-  EXPECT_EQ(none.fadeOut, -1) << "not a copy too many, so nothing to fade";
+  EXPECT_EQ(none.fadeOut, -1);
+  EXPECT_EQ(play(glass).fadeOut, -1) << "faded, though the new copy has no channel anyway";
   sounding[3] = false;  // a copy of the glass has ended
   EXPECT_EQ(play(other).channel, 3);
 }

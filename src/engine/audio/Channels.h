@@ -10,8 +10,8 @@ struct SoundClip;
 
 /// Which of a sound output's channels a new sound takes. A clip sounds on at most
 /// `kVoicesPerClip` channels: more copies of one sound only make it louder, so the oldest is faded
-/// out to make room. A sound for which no channel is free is not played, since cutting one that is
-/// sounding would click.
+/// out to make room for the new one. A sound for which no channel is free is not played and fades
+/// nothing, since cutting one that is sounding would click.
 class Channels {
  public:
   static constexpr int kCount = 64, kVoicesPerClip = 4;
@@ -37,7 +37,7 @@ class Channels {
         if (oldest < 0 || slot.order < slots_[oldest].order) oldest = channel;
       }
     }
-    if (copies >= kVoicesPerClip && !loop) {
+    if (copies >= kVoicesPerClip && !loop && choice.channel >= 0) {
       choice.fadeOut = oldest;
       slots_[oldest].fading = true;
     }
