@@ -26,6 +26,7 @@ class Audio : public Singleton<Audio> {
     bool AtLeastASoundPlay() const;
     void ApplyVolume();
 
+    const SoundClip* Clip() const { return audioClip; }
     const std::vector<Voice>& Sources() const { return audioSource; }
     int TimesStarted() const { return timesStarted; }
 

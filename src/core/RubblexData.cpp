@@ -134,11 +134,17 @@ blockData MakeData(const Row& row, NodeID kind) {
   data.spearFireAroundWhenBurning = row.flags & kFire;
   data.partBreakName = row.parts;
   if (row.overlay) data.vineInformation = {*row.overlay, row.overlayOffset};
-  if (row.flags & kCracks)
-    data.crackSprite = PellFunction::LoadSubSprite(sheet, fmt::format("cracked{}", name));
-  data.icon = row.icon.empty()
-                  ? PellFunction::LoadSprite(sheet)
-                  : PellFunction::LoadSubSprite(sheet, fmt::format(fmt::runtime(row.icon), name));
+  // A sprite that the table names and the sheet lacks is a fault in the content.
+  auto load = [&](std::string path) {
+    const Sprite* sprite = PellFunction::LoadSprite(path);
+    if (!sprite) logError("block data of {}: no sprite {}", name, path);
+    return sprite;
+  };
+  if (row.flags & kCracks) data.crackSprite = load(fmt::format("{},cracked{}", sheet, name));
+  if (sheet.empty()) return data;  // the magnet, which has no icon
+  data.icon = load(row.icon.empty()
+                       ? sheet
+                       : fmt::format("{},{}", sheet, fmt::format(fmt::runtime(row.icon), name)));
   return data;
 }
 

@@ -2,6 +2,7 @@
 #include "core/PellFunction.h"
 #include "core/SavePlayerPrefs.h"
 #include "core/Spawn.h"
+#include "engine/audio/Channels.h"
 #include "engine/audio/Limiter.h"
 #include "engine/storage/Preferences.h"
 #include "support/GameTest.h"
@@ -92,11 +93,66 @@ TEST_F(Sounds, StartAtTheFirstRunsVolumesAndNeverAboveFull) {
 }
 
 TEST(Mix, TheLimiterLeavesQuietSoundAloneAndHoldsLoudSoundUnderFullScale) {
-  std::vector<float> samples{0.5f, -0.5f, 6, -3, 1};
-  Limiter().process(samples);
-  EXPECT_EQ(samples[1], -0.5f);
-  EXPECT_LT(samples[2], 1);
-  EXPECT_NEAR(samples[3] / samples[2], -0.5, 0.01);
+  constexpr int kDelay = Limiter::kDelay;
+  // Quiet sound, a loud burst long after it, and the quiet again long after that.
+  std::vector<float> samples(80'000, 0.5f);
+  samples[1] = -0.5f;
+  for (int i = 5000; i < 5400; ++i) samples[i] = (i % 2 ? 6.f : -3.f) * float(i % 7 + 1) / 7;
+  std::vector<float> out = samples;
+  out.resize(samples.size() + kDelay, 0);
+  Limiter().process(out);
+  EXPECT_EQ(out[kDelay + 1], -0.5f);
+  EXPECT_EQ(out[kDelay + 4000], 0.5f);
+  EXPECT_NEAR(out.back(), 0.5f, 0.005f) << "back up 1.7 s later";
+  for (size_t i = 0; i < out.size(); ++i) ASSERT_LE(std::abs(out[i]), Limiter::kCeiling) << i;
+  // Within the burst the gain holds still, so one sample keeps its ratio to the next.
+  EXPECT_NEAR(out[kDelay + 5201] / out[kDelay + 5200], samples[5201] / samples[5200], 1e-4);
+}
+
+// A limiter that follows each peak bends the wave of a loud bass note, which is heard as crackle.
+TEST(Mix, TheLimiterTurnsALoudBassNoteDownWithoutBendingIt) {
+  for (float hz : {35.f, 60.f, 250.f}) {
+    Limiter limiter;
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 44100; ++i) {
+      float sample = 3 * std::sin(2 * std::numbers::pi_v<float> * hz * float(i) / 44100);
+      limiter.process({&sample, 1});
+      if (i < 22050) continue;  // once it has settled
+      lowest = std::min(lowest, limiter.gain()), highest = std::max(highest, limiter.gain());
+      ASSERT_LE(std::abs(sample), Limiter::kCeiling);
+    }
+    EXPECT_NEAR(lowest, Limiter::kCeiling / 3, 0.01) << hz << " Hz";
+    EXPECT_LT(highest / lowest, 1.001) << hz << " Hz";
+  }
+}
+
+// A clip sounds on at most four channels; a fifth copy fades the oldest out. Loops are left alone,
+// and a sound for which no channel is free is not played rather than cut one off.
+TEST(Mix, ChannelsFadeTheOldestCopyOfAClipAndNeverCutASound) {
+  Channels channels;
+  SoundClip glass, loop, other;
+  std::array<bool, Channels::kCount> sounding{};
+  auto busy = [&](int channel) { return sounding[size_t(channel)]; };
+  auto play = [&](const SoundClip& clip, bool loops = false) {
+    Channels::Choice choice = channels.place(clip, loops, busy);
+    if (choice.channel >= 0) sounding[size_t(choice.channel)] = true;
+    return choice;
+  };
+  play(loop, true);
+  for (int copy = 0; copy < 4; ++copy) EXPECT_EQ(play(glass).fadeOut, -1);
+  Channels::Choice fifth = play(glass);
+  EXPECT_EQ(fifth.fadeOut, 1);  // the first copy; the loop is on channel 0
+  EXPECT_EQ(fifth.channel, 5);
+  EXPECT_EQ(play(glass).fadeOut, 2);  // one that is fading already is not chosen again
+  for (int copy = 0; copy < 3; ++copy) EXPECT_EQ(play(loop, true).fadeOut, -1);
+  while (play(other).channel >= 0) {
+  }
+  Channels::Choice none = play(other);
+  EXPECT_EQ(none.channel, -1);
+  EXPECT_EQ(none.fadeOut, -1);
+  EXPECT_EQ(play(glass).fadeOut, -1) << "faded, though the new copy has no channel anyway";
+  sounding[3] = false;  // a copy of the glass has ended
+  EXPECT_EQ(play(other).channel, 3);
 }
 
 using StoredValues = RunningGameTest;

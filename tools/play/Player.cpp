@@ -30,7 +30,8 @@ EngineSettings SettingsFor(const PlayerOptions& options, const TemporaryFolder* 
       .dataFolder = temporary ? temporary->path() : options.dataFolder,
       .seed = options.seed,
       .screenSize = options.size,
-      .wallClock = [start = options.startTime] { return start + int64_t(gameClock().real()); }};
+      .wallClock = [start = options.startTime] { return start + int64_t(gameClock().real()); },
+      .speaker = options.speaker};
   if (!options.extraAssets.empty()) settings.assetFolders.push_back(options.extraAssets);
   return settings;
 }

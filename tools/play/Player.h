@@ -28,6 +28,8 @@ struct PlayerOptions {
   int64_t startTime = 1'800'000'000;
   /// Starts as a player who has seen every tutorial and answered the consent form.
   bool veteran = false;
+  /// Where the sound goes; none by default. It must outlive the player.
+  engine::Speaker* speaker = nullptr;
 };
 
 /// The player was asked for something that cannot be done.

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/audio/Channels.h"
 #include "engine/audio/Limiter.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Sdl.h"
@@ -11,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr int kChannels = 64;
+constexpr int kChannels = Channels::kCount;
 
 class SoundDevice : public Speaker {
  public:
@@ -40,13 +41,14 @@ class SoundDevice : public Speaker {
 
   void play(uint64_t voice, const SoundClip& clip, float volume, bool loop) override {
     Mix_Chunk* chunk = chunks_[clip.file].get();
-    int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) channel = Mix_GroupOldest(kOneShots);
-    if (!chunk || channel < 0) return;
-    voices_[channel] = voice;
-    Mix_GroupChannel(channel, loop ? kLoops : kOneShots);
+    if (!chunk) return;
+    auto choice =
+        channels_.place(clip, loop, [](int channel) { return Mix_Playing(channel) != 0; });
+    if (choice.fadeOut >= 0) Mix_FadeOutChannel(choice.fadeOut, Channels::kFadeMs);
+    if (choice.channel < 0) return;
+    voices_[choice.channel] = voice;
     setVolume(voice, volume);
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    Mix_PlayChannel(choice.channel, chunk, loop ? -1 : 0);
   }
 
   void setVolume(uint64_t voice, float volume) override {
@@ -54,21 +56,22 @@ class SoundDevice : public Speaker {
       Mix_Volume(channel, int(std::lround(volume * MIX_MAX_VOLUME)));
   }
 
+  // Faded, not cut, which would click.
   void stop(uint64_t voice) override {
-    if (int channel = channelOf(voice); channel < kChannels) Mix_HaltChannel(channel);
+    if (int channel = channelOf(voice); channel < kChannels)
+      Mix_FadeOutChannel(channel, Channels::kFadeMs);
   }
 
   void setPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
 
  private:
-  enum Group { kOneShots = 1, kLoops };
-
   int channelOf(uint64_t voice) const {
     return int(std::ranges::find(voices_, voice) - voices_.begin());
   }
 
   std::map<std::filesystem::path, Owned<Mix_Chunk, Mix_FreeChunk>> chunks_;
   std::array<uint64_t, kChannels> voices_{};
+  Channels channels_;
   Limiter limiter_;
 };
 
