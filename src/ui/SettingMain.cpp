@@ -2,6 +2,7 @@
 
 #include "core/Audio.h"
 #include "core/SavePlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Preferences.h"
 
 namespace Vornak::Quenlor {
@@ -24,6 +25,16 @@ void SettingMain::Wire(std::string_view button, std::function<void()> action) {
   object().child<Button>(button).onClick.add(*this, std::move(action));
 }
 
+void SettingMain::ShowTab(bool audio) {
+  AudioPanel->setActive(audio);
+  VideoPanel->setActive(!audio);
+  // The open tab is amber, as what is chosen is everywhere else.
+  const Sprite* chosen = resources().findSprite("Texture/Interface,ButtonAmber");
+  const Sprite* other = resources().findSprite("Texture/Interface,Button");
+  object().child<Image>("AudioButton").sprite = audio ? chosen : other;
+  object().child<Image>("VideoButton").sprite = audio ? other : chosen;
+}
+
 void SettingMain::InitSettingPanel() {
   Wire("SettingButton", [this] {
     SettingPanel->setActive(true);
@@ -38,15 +49,14 @@ void SettingMain::InitSettingPanel() {
   VideoPanel = object().child("VideoPanel");
 
   Wire("AudioButton", [this] {
-    AudioPanel->setActive(true);
-    VideoPanel->setActive(false);
+    ShowTab(true);
     PlayButton();
   });
   Wire("VideoButton", [this] {
-    AudioPanel->setActive(false);
-    VideoPanel->setActive(true);
+    ShowTab(false);
     PlayButton();
   });
+  ShowTab(AudioPanel->isActiveSelf());
 
   InitVolume("EffectVolume", SavePlayerPrefs::effect_Volume, EffectVolumeValue, EffectVolumeSlider,
              EffectVolumeText, &SettingMain::EffectValueChanger);

@@ -30,6 +30,8 @@ class SettingMain : public Singleton<SettingMain> {
  private:
   Routine SaveSettingAuto();
   void Wire(std::string_view button, std::function<void()> action);
+  /// Opens the sound tab or the effects tab, and marks its button.
+  void ShowTab(bool audio);
   /// A volume's slider and label, named `name` followed by "Slider" and "Text".
   void InitVolume(std::string_view name, std::string_view key, float& value, Handle<Slider>& slider,
                   Handle<Label>& text, void (SettingMain::*changer)(float));
