@@ -14,7 +14,7 @@ namespace engine {
 class Limiter {
  public:
   static constexpr float kCeiling = 0.95f;
-  /// Samples by which the output lags the input: 2 ms at 44.1 kHz.
+  /// Samples by which the output lags the input: 5 ms at 44.1 kHz.
   static constexpr int kDelay = 220;
   /// A cycle of 30 Hz.
   static constexpr int kHold = 1470;
