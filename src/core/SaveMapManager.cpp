@@ -1,11 +1,11 @@
 #include "core/SaveMapManager.h"
 
 #include "core/SaveData.h"
+#include "core/Upward.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Joint.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
-#include "world/ObjBase.h"
 
 namespace Vornak::Quenlor {
 
@@ -21,8 +21,8 @@ JsonBlock RecordOf(const Object& child) {
     record.connectedRbName = placeholder->connectedRbName;
     record.connectedAnchor = placeholder->connectedAnchor;
   }
-  if (auto* block = child.get<ObjBase>()) {
-    record.iD = nameOf(block->ID);
+  if (auto kind = Upward::BlockKindOf(child)) {
+    record.iD = nameOf(*kind);
     record.connectedRbName.clear();
   }
   if (auto* joint = child.get<FixedJoint>(); joint && joint->connectedBody()) {

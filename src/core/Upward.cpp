@@ -7,8 +7,9 @@
 #include "ui/SettingMain.h"
 #include "ui/UIMain.h"
 #include "ui/UIMenu.h"
+#include "world/ObjBase.h"
 
-// The core's only calls into the screens and the skill bar, which lie above it.
+// The core's only calls into the screens, the skill bar and the city, which lie above it.
 
 namespace Vornak::Quenlor {
 
@@ -68,6 +69,11 @@ void Upward::SwitchOnSkills() {
 // Not below 0: the tanks sent before the skill was chosen again have been forgotten.
 void Upward::LowerTankCount() {
   if (*TankManager::numberOfTank > 0) --*TankManager::numberOfTank;
+}
+
+std::optional<NodeID> Upward::BlockKindOf(const Object& object) {
+  if (auto* block = object.get<ObjBase>()) return block->ID;
+  return std::nullopt;
 }
 
 }  // namespace Vornak::Quenlor

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/NodeID.h"
 #include "core/Prelude.h"
 #include "engine/widgets/Controls.h"
 
@@ -34,6 +37,9 @@ void SwitchOnSkills();
 
 /// A tank has left after its attack: the tank skill may send one more.
 void LowerTankCount();
+
+/// The kind of the city block on this object, if it is one: saving a map records it.
+std::optional<NodeID> BlockKindOf(const Object& object);
 
 }  // namespace Upward
 
