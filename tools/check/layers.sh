@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Fails if a folder of src/ includes one that lies above it. The order, from the bottom:
+#   engine, core, world, weapons, titans, then skills and ui side by side; ads stands on engine
+#   alone. src/core/Upward.cpp holds the core's few calls upward, and app/ puts it all together.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+declare -A allowed=(
+  [engine]="engine"
+  [core]="core engine"
+  [world]="world core engine"
+  [weapons]="weapons world core engine"
+  [titans]="titans weapons world core engine"
+  [skills]="skills ui titans weapons world core engine"
+  [ui]="ui skills titans weapons world core engine ads"
+  [ads]="ads engine"
+)
+faults=0
+for folder in "${!allowed[@]}"; do
+  while IFS=: read -r file line include; do
+    [[ $file == src/core/Upward.cpp ]] && continue
+    target=${include#*\"}
+    target=${target%%/*}
+    if [[ " ${allowed[$folder]} " != *" $target "* ]]; then
+      echo "$file:$line: $folder may not include $target: $include"
+      faults=$((faults + 1))
+    fi
+  done < <(grep -rn --include='*.cpp' --include='*.h' '^#include "[a-z]*/' "src/$folder" || true)
+done
+((faults == 0)) || { echo "$faults includes break the layering"; exit 1; }
+echo "The folders include only downward"
