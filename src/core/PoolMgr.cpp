@@ -1,5 +1,7 @@
 #include "core/PoolMgr.h"
 
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 
 namespace Vornak::Quenlor {
@@ -47,9 +49,15 @@ void PoolTemplate::Despawn(Object& object) {
   if (!std::exchange(object.require<PoolMember>().isWaiting, true)) inactive.emplace_back(object);
 }
 
+void PoolMgr::read(Fields& fields) {
+  Singleton::read(fields);
+  fields.read("sheetsOfEffects", sheetsOfEffects);
+}
+
 void PoolMgr::onCreate() {
   if (DestroyIfSecondCopy()) return;
   Singleton::onCreate();
+  for (const Sprite* sprite : sheetsOfEffects) graphics().bringInSoon(*sprite->sheet);
   effectHolder = object().child("effectHolder");
   skillObjHolder = object().child("skillObjHolder");
   breakPartHolder = object().child("breakPartHolder");

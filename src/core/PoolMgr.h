@@ -51,9 +51,14 @@ class PoolMgr : public Singleton<PoolMgr> {
   static void Despawn(Object& object, bool forceDespawn = false);
   void DespawnAllPool();
 
+  void read(Fields& fields) override;
   void onCreate() override;
 
  private:
+  /// Sheets, named by a sprite of each, that the effects draw from: they are read at start, ahead
+  /// of the first effect, which would otherwise wait for them.
+  std::vector<const Sprite*> sheetsOfEffects;
+
   static PoolTemplate& Init(const Template* prefab);
   void CreateDefaultSllPool();
 

@@ -93,6 +93,8 @@ void Engine::resize(glm::ivec2 screenSize) {
 }
 
 void Engine::draw(Painter& painter) {
+  for (Textures::Reading& reading : graphics().takeReadings())
+    painter.textures().bringIn(std::move(reading));
   painter.begin(graphics().size);
   if (Handle<Camera> camera = graphics().mainCamera) graphics().drawWorld(painter, *camera);
   widgets().draw(painter);

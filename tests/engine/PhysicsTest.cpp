@@ -50,6 +50,29 @@ TEST_F(PhysicsTest, TheFastestShotsNeverPassTheThinnestWall) {
   }
 }
 
+// What a kinematic body already touches is left to the solver; what comes at it is still swept.
+TEST_F(PhysicsTest, AKinematicWallStopsWhatIsThrownAtItAndPushesWhatItTouches) {
+  Object& wall = Box({0, kGround + 5}, {0.3f, 10}, R"("kind": "Kinematic")");
+  for (int i = 0; i < 8; ++i) {
+    Object& block = Box({-12 - 0.4f * i, kGround + 2}, {0.5f, 0.5f}, R"("gravityScale": 0)");
+    block.require<Body>().setVelocity({600, 0});
+    player().wait(0.1);
+    EXPECT_LT(block.position().x, 0) << "block " << i;
+    block.destroy();
+  }
+
+  std::vector<Object*> row;
+  for (int i = 0; i < 5; ++i) row.push_back(&Box({1 + 1.1f * i, kGround + 0.5f}, {1, 1}));
+  player().wait(1);
+  wall.require<Body>().setVelocity({4, 0});
+  player().wait(2);
+  wall.require<Body>().setVelocity({0, 0});
+  player().wait(1);
+  float front = wall.position().x + 0.15f;
+  EXPECT_GT(front, 7.5f);
+  for (Object* block : row) EXPECT_GT(block->position().x - 0.5f, front - 0.1f);
+}
+
 TEST_F(PhysicsTest, ASleepingStackStandsStillAndFallsWhenItsSupportGoes) {
   std::vector<Object*> stack;
   for (int i = 0; i < 4; ++i)

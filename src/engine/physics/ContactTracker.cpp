@@ -79,6 +79,28 @@ void ContactTracker::EndContact(b2Contact* contact) {
   solid_.erase(found);
 }
 
+// The library sweeps every contact between a kinematic body and an awake dynamic one for the time
+// of impact, as if the kinematic body were a fast shot, and rescans the whole world's contacts for
+// each impact that it resolves. One that the solver has just resolved needs no sweep: the two
+// already touch, and a kinematic body is not thrown back. Left in, a kinematic body that is moved
+// through a heap costs more than the rest of the step together. Only the continuous pass is
+// skipped: the contact is enabled again once the step is over.
+void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
+  const b2Body &a = *contact->GetFixtureA()->GetBody(), &b = *contact->GetFixtureB()->GetBody();
+  auto isKinematic = [](const b2Body& body) { return body.GetType() == b2_kinematicBody; };
+  auto isOrdinary = [](const b2Body& body) {
+    return body.GetType() == b2_dynamicBody && !body.IsBullet();
+  };
+  if (!(isKinematic(a) && isOrdinary(b)) && !(isKinematic(b) && isOrdinary(a))) return;
+  contact->SetEnabled(false);
+  unswept_.push_back(contact);
+}
+
+void ContactTracker::endOfStep() {
+  for (b2Contact* contact : unswept_) contact->SetEnabled(true);
+  unswept_.clear();
+}
+
 template <class IsOver>
 void ContactTracker::endOverlapsIf(IsOver isOver) {
   std::erase_if(overlapOrder_, [&](const auto& entry) {

@@ -21,6 +21,10 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
+
+  /// Gives back to the continuous pass of the next step what `PostSolve` took out of this one.
+  void endOfStep();
 
   void addTrigger(Collider& trigger) { triggers_.push_back(&trigger); }
   void removeTrigger(Collider& trigger) { std::erase(triggers_, &trigger); }
@@ -64,6 +68,7 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   std::vector<std::pair<uint64_t, std::shared_ptr<Touch>>> overlapOrder_;
   std::vector<Collider*> triggers_;
   std::vector<Notice> notices_;
+  std::vector<b2Contact*> unswept_;
   uint32_t sweeps_ = 0;
 };
 

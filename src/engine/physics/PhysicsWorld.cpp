@@ -76,6 +76,7 @@ void PhysicsWorld::catchUp() {
 
   // A step of no length records what touches what, so that losing a support wakes its load.
   native.Step(0, 1, 1);
+  contacts.endOfStep();
   drain(sleepers_, [](Body& body) {
     if (std::exchange(body.aboutToSleep_, false) && body.native_) body.native_->SetAwake(false);
   });
@@ -86,6 +87,7 @@ void PhysicsWorld::step() {
   for (int i = 0; i < kSubSteps; ++i) {
     auto start = std::chrono::steady_clock::now();
     native.Step(kSubStep, kVelocityIterations, kPositionIterations);
+    contacts.endOfStep();
     solverSeconds +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     breakOverloadedJoints();  // Reaction forces cover only the latest sub-step.

@@ -31,10 +31,20 @@ class AcceleratedSurface : public Surface {
   explicit AcceleratedSurface(SDL_Renderer& renderer) : renderer_(renderer) {}
 
   int addTexture(glm::ivec2 size) override {
-    SDL_Texture* texture = textures_.emplace_back(makeTexture(renderer_, size)).get();
-    SDL_SetTextureBlendMode(texture, premultipliedBlend());
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return int(textures_.size()) - 1;
+    int slot = int(textures_.size());
+    if (freeSlots_.empty())
+      textures_.emplace_back();
+    else
+      slot = freeSlots_.back(), freeSlots_.pop_back();
+    textures_[slot] = makeTexture(renderer_, size);
+    SDL_SetTextureBlendMode(textures_[slot].get(), premultipliedBlend());
+    SDL_SetTextureScaleMode(textures_[slot].get(), SDL_ScaleModeLinear);
+    return slot;
+  }
+
+  void removeTexture(int texture) override {
+    textures_[texture].reset();
+    freeSlots_.push_back(texture);
   }
 
   void upload(int texture, glm::ivec2 corner, const Bitmap& bitmap) override {
@@ -120,6 +130,7 @@ class AcceleratedSurface : public Surface {
 
   SDL_Renderer& renderer_;
   std::vector<SdlTexture> textures_;
+  std::vector<int> freeSlots_;
   SdlTexture flat_;
   glm::ivec2 flatSize_{0};
   std::vector<SDL_Vertex> mesh_;

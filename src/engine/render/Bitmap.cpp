@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/platform/Sdl.h"
 
@@ -30,10 +31,27 @@ Bitmap bitmapOf(SDL_Surface& surface) {
   return bitmap;
 }
 
+// Read straight into the bitmap, which is then premultiplied in place: a large atlas is held only
+// once while it is read.
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& png) {
-  SdlSurface surface(IMG_Load(png.c_str()));
-  if (!surface) return std::nullopt;
-  return bitmapOf(*surface);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, png.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap({int(image.width), int(image.height)});
+  if (bitmap.pixels.empty() ||
+      !png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  for (Pixel& pixel : bitmap.pixels)
+    if (int a = pixel.a; a < 255)
+      pixel = a ? Pixel(pixel.r * a / 255, pixel.g * a / 255, pixel.b * a / 255, a) : Pixel(0);
+  return bitmap;
+}
+
+std::future<std::optional<Bitmap>> Bitmap::loadSoon(const std::filesystem::path& png) {
+  return std::async(std::launch::async, [png] { return load(png); });
 }
 
 bool Bitmap::save(const std::filesystem::path& png) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <glm/gtc/type_precision.hpp>
 #include <optional>
 #include <vector>
@@ -23,6 +24,8 @@ struct Bitmap {
   const Pixel& at(int x, int y) const { return pixels[size_t(y) * size.x + x]; }
 
   static std::optional<Bitmap> load(const std::filesystem::path& png);
+  /// `load` on a thread of its own.
+  static std::future<std::optional<Bitmap>> loadSoon(const std::filesystem::path& png);
   /// For an opaque picture. False if the file cannot be written.
   [[nodiscard]] bool save(const std::filesystem::path& png) const;
 };

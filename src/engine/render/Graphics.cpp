@@ -12,6 +12,11 @@ constexpr float kViewMargin = 4;
 
 }  // namespace
 
+void Graphics::bringInSoon(const SpriteSheet& sheet) {
+  for (int level = 0; level < kSheetLevels; ++level)
+    readings_.push_back({&sheet, level, Bitmap::loadSoon(sheet.atlases[level])});
+}
+
 void Graphics::add(Renderer& renderer) {
   renderer.listIndex_ = int(renderers_.size());
   renderer.serial_ = ++serials_;

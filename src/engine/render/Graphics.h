@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenWave.h"
+#include "engine/render/Textures.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ class Graphics : public Service<Graphics> {
   Handle<Camera> mainCamera;
   /// Drawn over the world, under the interface.
   ScreenWaves waves;
+
+  /// Starts reading both levels of the sheet on other threads, to be brought in by a frame that
+  /// is drawn after, ahead of their first drawing.
+  void bringInSoon(const SpriteSheet& sheet);
+  std::vector<Textures::Reading> takeReadings() { return std::exchange(readings_, {}); }
 
   void add(Renderer& renderer);
   void remove(Renderer& renderer);
@@ -35,6 +41,7 @@ class Graphics : public Service<Graphics> {
     const Renderer* renderer;
   };
 
+  std::vector<Textures::Reading> readings_;
   std::vector<Renderer*> renderers_;
   std::vector<Entry> inView_;
   uint64_t serials_ = 0;

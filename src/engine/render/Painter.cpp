@@ -3,6 +3,7 @@
 namespace engine {
 
 void Painter::begin(glm::ivec2 screenSize) {
+  textures_.beginFrame();
   screenSize_ = screenSize;
   list_.vertices.clear();
   list_.indices.clear();

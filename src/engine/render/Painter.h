@@ -26,7 +26,9 @@ class Painter {
     Paint paint;
   };
 
-  explicit Painter(Surface& surface) : surface_(surface), textures_(surface) {}
+  /// `largeBudget`: see `Textures`.
+  explicit Painter(Surface& surface, size_t largeBudget = Textures::kLargeBudget)
+      : surface_(surface), textures_(surface, largeBudget) {}
 
   void begin(glm::ivec2 screenSize);
   void finish() { surface_.draw(list_, screenSize_); }

@@ -1,5 +1,10 @@
 #include "engine/render/SoftwareSurface.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -17,25 +22,68 @@ int firstPixel(float coordinate, float min, float max) {
 
 }  // namespace
 
+SoftwareSurface::MappedPixels::MappedPixels(size_t count) : bytes_(count * sizeof(Pixel)) {
+  void* mapped = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  data_ = static_cast<Pixel*>(mapped);
+}
+
+SoftwareSurface::MappedPixels& SoftwareSurface::MappedPixels::operator=(
+    MappedPixels&& other) noexcept {
+  if (this != &other) {
+    this->~MappedPixels();
+    data_ = std::exchange(other.data_, nullptr);
+    bytes_ = std::exchange(other.bytes_, 0);
+  }
+  return *this;
+}
+
+SoftwareSurface::MappedPixels::~MappedPixels() {
+  if (data_) munmap(data_, bytes_);
+  data_ = nullptr;
+}
+
+int SoftwareSurface::slotFor(Texture&& texture) {
+  if (freeSlots_.empty()) {
+    textures_.push_back(std::move(texture));
+    return int(textures_.size()) - 1;
+  }
+  int slot = freeSlots_.back();
+  freeSlots_.pop_back();
+  textures_[slot] = std::move(texture);
+  return slot;
+}
+
 int SoftwareSurface::addTexture(glm::ivec2 size) {
-  textures_.push_back({size, Bitmap({size.x, 1})});
-  return int(textures_.size()) - 1;
+  return slotFor({size, MappedPixels(size_t(size.x) * size.y), {}});
+}
+
+int SoftwareSurface::addTexture(Bitmap&& picture) {
+  glm::ivec2 size = picture.size;
+  return slotFor({size, {}, std::move(picture)});
 }
 
 void SoftwareSurface::upload(int texture, glm::ivec2 corner, const Bitmap& bitmap) {
-  Bitmap& filled = textures_[texture].filled;
-  filled.size.y = std::max(filled.size.y, corner.y + bitmap.size.y);
-  filled.pixels.resize(size_t(filled.size.x) * filled.size.y, Pixel(0));
+  Texture& into = textures_[texture];
+  Pixel* pixels = into.page.data() ? into.page.data() : into.picture.pixels.data();
   for (int y = 0; y < bitmap.size.y; ++y)
-    std::copy_n(&bitmap.at(0, y), bitmap.size.x, &filled.at(corner.x, corner.y + y));
+    std::copy_n(&bitmap.at(0, y), bitmap.size.x,
+                pixels + size_t(corner.y + y) * into.size.x + corner.x);
+}
+
+void SoftwareSurface::removeTexture(int texture) {
+  textures_[texture] = {};
+  freeSlots_.push_back(texture);
+  // A picture given whole came from the heap, which keeps what is freed in its midst.
+  malloc_trim(0);
 }
 
 vec4 SoftwareSurface::Texture::sample(vec2 uv) const {
-  vec2 at = glm::clamp(uv * vec2(size) - 0.5f, vec2(0), vec2(filled.size - 1));
-  glm::ivec2 low(at), high = glm::min(low + 1, filled.size - 1);
+  vec2 at = glm::clamp(uv * vec2(size) - 0.5f, vec2(0), vec2(size - 1));
+  glm::ivec2 low(at), high = glm::min(low + 1, size - 1);
   vec2 t = at - vec2(low);
   auto row = [&](int y) {
-    return glm::mix(vec4(filled.at(low.x, y)), vec4(filled.at(high.x, y)), t.x);
+    return glm::mix(vec4(this->at(low.x, y)), vec4(this->at(high.x, y)), t.x);
   };
   return glm::mix(row(low.y), row(high.y), t.y);
 }
@@ -54,9 +102,14 @@ void SoftwareSurface::drawBatches(const DrawList& list, size_t from, size_t to) 
     const DrawList::Batch& batch = list.batches[b];
     Rect clip = batch.clip.clippedTo({vec2(0), vec2(picture_.size)});
     if (clip.size().x <= 0 || clip.size().y <= 0) continue;
+    const Texture& texture = textures_.at(batch.texture);
+    if (texture.size.x == 0) {
+      logError("a draw call uses texture {}, which holds no picture", batch.texture);
+      continue;
+    }
     auto vertex = [&](size_t i) { return &list.vertices[batch.firstVertex + list.indices[i]]; };
     for (size_t i = batch.firstIndex; i < list.indexEnd(b); i += 3)
-      fillTriangle(vertex(i), vertex(i + 1), vertex(i + 2), textures_[batch.texture], clip);
+      fillTriangle(vertex(i), vertex(i + 1), vertex(i + 2), texture, clip);
   }
 }
 

@@ -43,9 +43,18 @@ struct DrawList {
 class Surface {
  public:
   virtual ~Surface() = default;
-  /// A transparent texture. They are numbered from 0 and never freed.
+  /// A transparent texture. They are numbered from 0; the number of one that has been removed may
+  /// be given to a later one.
   virtual int addTexture(glm::ivec2 size) = 0;
+  /// A texture of the picture's size that holds it, and may keep the picture's own pixels.
+  virtual int addTexture(Bitmap&& picture) {
+    int texture = addTexture(picture.size);
+    upload(texture, {0, 0}, picture);
+    return texture;
+  }
   virtual void upload(int texture, glm::ivec2 corner, const Bitmap& bitmap) = 0;
+  /// Frees it. Nothing may be drawn from it after, until its number is given out again.
+  virtual void removeTexture(int texture) = 0;
   virtual void draw(const DrawList& list, glm::ivec2 size) = 0;
 };
 
