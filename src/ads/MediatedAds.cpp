@@ -35,7 +35,7 @@ void Report(const char* name, const MediationImpression& impression) {
 }
 
 // Takes a copy, since the callback may ask for another advert and so replace itself.
-void Call(const BaseAds::Callback callback) {
+void Call(const BaseAds::Callback& callback) {
   if (callback) callback();
 }
 

@@ -22,6 +22,7 @@ void RemoteConfigMgr::onCreate() {
 
 void RemoteConfigMgr::LoadDefaultConfig() {
   std::vector<RemoteConfigService::NamedValue> defaults;
+  defaults.reserve(dictKeysRemoteConfig.size());
   for (const auto& [key, entry] : dictKeysRemoteConfig) defaults.push_back(entry);
   Service().SetDefaults(defaults);
 }

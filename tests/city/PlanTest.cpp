@@ -41,9 +41,8 @@ TEST_F(CityPlan, FaultsAreNamed) {
        "runs through"},
   };
   for (const auto& [parts, message] : cases) {
-    EXPECT_THAT([&] { Build(parts); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
-        << parts;
+    auto build = [&, parts = parts] { Build(parts); };
+    EXPECT_THAT(build, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message))) << parts;
   }
 }
 

@@ -58,11 +58,11 @@ std::vector<Entry> Skills() {
   auto managers = SkillsToggle::instance->object().getInChildren<SkillManager>(Search::All);
   auto buttons = TagsSkill::instance->object().getInChildren<NewSkillButton>(Search::All);
   for (auto [skill, name] : membersOf<SkillID>()) {
-    auto isFor = [&](auto* each) { return each->Skill() == skill; };
+    auto isFor = [skill = skill](auto* each) { return each->Skill() == skill; };
     if (skill == SkillID::none || skill == SkillID::Gozilla) continue;  // no skill to choose
     Entry& entry = entries.emplace_back(std::string(name));
     if (std::ranges::count_if(managers, isFor) != 1) entry.missing.push_back("one manager");
-    if (std::ranges::none_of(buttons, [&](auto* b) { return b->skillID == skill; }))
+    if (std::ranges::none_of(buttons, [skill = skill](auto* b) { return b->skillID == skill; }))
       entry.missing.push_back("a button");
   }
   return entries;
@@ -103,8 +103,8 @@ std::vector<Entry> Maps() {
   for (int number = 1; number <= GameConfig2::kMapCount; ++number) {
     Entry& entry = entries.emplace_back(fmt::format("map {}", number));
     std::string records = fmt::format("Data/MapJson/map{}", number);
-    for (std::string path : {fmt::format("Terrain/TerrainInMap{}", number),
-                             fmt::format("Human/HumanInMap/HumanInMap{}", number)})
+    for (const std::string& path : {fmt::format("Terrain/TerrainInMap{}", number),
+                                    fmt::format("Human/HumanInMap/HumanInMap{}", number)})
       if (!resources().findTemplate(path)) entry.missing.push_back(path);
     std::optional<std::string> text = resources().findText(records);
     if (!text) {

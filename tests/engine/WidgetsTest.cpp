@@ -167,7 +167,7 @@ TEST_F(WidgetsTest, ALensShowsItsCamerasViewInACircleAndTheWorldAroundItStaysAsI
   lens.children().front()->require<Lens>().camera = eye.require<Camera>();
   const Bitmap& picture = player().picture();
 
-  auto blueness = [](Pixel pixel) { return float(pixel.b) / 255; };
+  auto blueness = [](const Pixel& pixel) { return float(pixel.b) / 255; };
   // The circle, 100 pixels across in the middle of the screen, shows heights 25 to 45.
   EXPECT_NEAR(blueness(picture.at(240, 180)), 0.89f, 0.02f);
   EXPECT_NEAR(blueness(picture.at(240, 132)), 1.f, 0.02f);

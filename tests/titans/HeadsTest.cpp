@@ -210,7 +210,7 @@ TEST_F(HeadsOnTheStreet, AHeadTurnsOnlyWhileTheStickMovesAndFacingLeftIsHeldAbov
       float angle;
     };
     // Turned by 180 and held within 30 above and 40 below straight back.
-    for (Aim aim : {Aim{{-0.5f, -1}, 30}, Aim{{-0.5f, 1}, -40}, Aim{{-1, 0.2f}, -11.3f}}) {
+    for (const Aim& aim : {Aim{{-0.5f, -1}, 30}, Aim{{-0.5f, 1}, -40}, Aim{{-1, 0.2f}, -11.3f}}) {
       SCOPED_TRACE(aim.angle);
       Wiggle(aim.d, 0.6);
       EXPECT_NEAR(std::remainder(headAngle() - aim.angle, 360.f), 0, 8);

@@ -120,7 +120,8 @@ TEST_F(Walk, ItClimbsOutOfABombCraterBothWaysAlsoAfterStoppingInIt) {
     }
     Push(way);
     // The rims are 12 from the middle: out means the head is well past one.
-    EXPECT_TRUE(player().waitUntil([&] { return X() * way > 15; }, 8)) << "stuck at " << X();
+    EXPECT_TRUE(player().waitUntil([&, way = way] { return X() * way > 15; }, 8))
+        << "stuck at " << X();
     Push(0);
     player().click("CloseSpeakerMan");
     player().wait(1);

@@ -32,7 +32,9 @@ std::size_t receive(char* data, std::size_t, std::size_t size, void* target) {
 curl_slist* makeHeaderList(const HttpHeaders& headers) {
   curl_slist* list = nullptr;
   for (const auto& [name, value] : headers) {
-    if (curl_slist* longer = curl_slist_append(list, (name + ": " + value).c_str())) list = longer;
+    std::string line = name;
+    line.append(": ").append(value);
+    if (curl_slist* longer = curl_slist_append(list, line.c_str())) list = longer;
   }
   return list;
 }

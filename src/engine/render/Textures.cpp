@@ -1,5 +1,7 @@
 #include "engine/render/Textures.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/render/Font.h"
 

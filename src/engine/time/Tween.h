@@ -86,7 +86,7 @@ class ObjectTweens {
   /// From where the object is through the world `points`, at an even speed before easing.
   /// `onWaypoint` gets the index of each point as it is reached.
   Tween& path(std::vector<vec2> points, float duration, PathShape shape = PathShape::Straight,
-              std::function<void(int)> onWaypoint = {});
+              const std::function<void(int)>& onWaypoint = {});
 
   Tween& rotate(float to, float duration, Turn turn = Turn::Shortest);
   Tween& rotateLocal(float to, float duration, Turn turn = Turn::Shortest);

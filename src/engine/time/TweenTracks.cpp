@@ -132,7 +132,7 @@ Tween& ObjectTweens::moveLocalY(float to, float duration) {
 }
 
 Tween& ObjectTweens::path(std::vector<vec2> points, float duration, PathShape shape,
-                          std::function<void(int)> onWaypoint) {
+                          const std::function<void(int)>& onWaypoint) {
   auto self = std::make_shared<TaskHandle>();
   Tween& tween = add(duration, [=, &object = target_]() mutable {
     points.insert(points.begin(), object.position());

@@ -80,6 +80,7 @@ class LaserSwordManager : public SkillManagerBase<LaserSwordManager> {
     if (cuttingInfors.empty()) return;
     std::vector<cuttingInfor> stretches = std::exchange(cuttingInfors, {});
     std::vector<vec2> path;
+    path.reserve(stretches.size() + 1);
     for (const cuttingInfor& stretch : stretches) path.push_back(stretch.startCut);
 
     Handle<TrailRenderer> slash = trailCut = GetCuttingEffect();

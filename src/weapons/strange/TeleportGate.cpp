@@ -93,9 +93,12 @@ Routine TeleportGate::OpenProcess() {
 
 void TeleportGate::ClosePortIn(std::function<void()> completed) {
   CleanPortIn();
-  portInTween = tween(portInEffect).scale(0, 0.5f).ease(Ease::OutQuint).then([completed] {
-    if (completed) completed();
-  });
+  portInTween = tween(portInEffect)
+                    .scale(0, 0.5f)
+                    .ease(Ease::OutQuint)
+                    .then([completed = std::move(completed)] {
+                      if (completed) completed();
+                    });
 }
 
 void TeleportGate::CleanPortIn() { portInTween.stop(); }
