@@ -8,7 +8,7 @@ namespace Vornak::Quenlor {
 
 /// Where a pooled object is put. What is not given stays as the object had it last.
 struct Placement {
-  Placement(vec2 position, std::optional<float> angle = {}, std::optional<vec3> scale = {})
+  Placement(vec2 position, std::optional<float> angle = {}, const std::optional<vec3>& scale = {})
       : position(position), angle(angle), scale(scale) {}
   vec2 position;
   std::optional<float> angle;

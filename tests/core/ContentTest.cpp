@@ -47,7 +47,7 @@ std::vector<Entry> Templates(std::function<std::string(E)> pathOf) {
   for (auto [member, name] : membersOf<E>()) {
     std::string path = pathOf(member);
     if (path.empty()) continue;
-    Entry& entry = entries.emplace_back(std::string(name));
+    Entry& entry = entries.emplace_back(Entry{.name = std::string(name)});
     if (!resources().findTemplate(path)) entry.missing.push_back(path);
   }
   return entries;
@@ -60,7 +60,7 @@ std::vector<Entry> Skills() {
   for (auto [skill, name] : membersOf<SkillID>()) {
     auto isFor = [skill = skill](auto* each) { return each->Skill() == skill; };
     if (skill == SkillID::none || skill == SkillID::Gozilla) continue;  // no skill to choose
-    Entry& entry = entries.emplace_back(std::string(name));
+    Entry& entry = entries.emplace_back(Entry{.name = std::string(name)});
     if (std::ranges::count_if(managers, isFor) != 1) entry.missing.push_back("one manager");
     if (std::ranges::none_of(buttons, [skill = skill](auto* b) { return b->skillID == skill; }))
       entry.missing.push_back("a button");
@@ -73,7 +73,7 @@ std::vector<Entry> BlockKinds() {
   for (auto [kind, name] : membersOf<NodeID>()) {
     std::string path = RubblexData::blocksPrefabsPath(kind);
     if (path.empty()) continue;  // no map block
-    Entry& entry = entries.emplace_back(std::string(name));
+    Entry& entry = entries.emplace_back(Entry{.name = std::string(name)});
     if (!RubblexData::blocksPrefabs(kind)) entry.missing.push_back(path);
     const blockData* data = RubblexData::blocksDataDict(kind);
     if (!data) {
@@ -91,7 +91,7 @@ std::vector<Entry> BlockKinds() {
 std::vector<Entry> Sounds() {
   std::vector<Entry> entries;
   for (const auto& [sound, info] : Audio::instance->soundList) {
-    Entry& entry = entries.emplace_back(std::string(nameOf(sound)));
+    Entry& entry = entries.emplace_back(Entry{.name = std::string(nameOf(sound))});
     if (!info.Clip() || !std::filesystem::exists(info.Clip()->file))
       entry.missing.push_back("clip");
   }
@@ -101,7 +101,7 @@ std::vector<Entry> Sounds() {
 std::vector<Entry> Maps() {
   std::vector<Entry> entries;
   for (int number = 1; number <= GameConfig2::kMapCount; ++number) {
-    Entry& entry = entries.emplace_back(fmt::format("map {}", number));
+    Entry& entry = entries.emplace_back(Entry{.name = fmt::format("map {}", number)});
     std::string records = fmt::format("Data/MapJson/map{}", number);
     for (const std::string& path : {fmt::format("Terrain/TerrainInMap{}", number),
                                     fmt::format("Human/HumanInMap/HumanInMap{}", number)})

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/Painter.h"
 #include "engine/render/SoftwareSurface.h"
+#include "engine/resources/Fields.h"
 
 namespace engine {
 namespace {

@@ -21,8 +21,8 @@ json.dump(commands, open(sys.argv[2], "w"), indent=1)
 PY
 # The runner colours its output whatever it writes to.
 run-clang-tidy -p build/tidy -quiet -j "$jobs" "${1:-/(src|tools|tests|bench|fuzz)/}" 2>/dev/null |
-  sed -E 's/\x1b\[[0-9;]*m//g' | tee build/tidy/output.txt | grep -E '^/.*(warning|error):' |
-  sort -u | tee build/tidy/findings.txt
+  sed -E 's/\x1b\[[0-9;]*m//g' | tee build/tidy/output.txt |
+  { grep -E '^/.*(warning|error):' || true; } | sort -u | tee build/tidy/findings.txt
 count=$(wc -l <build/tidy/findings.txt)
 echo "$count findings"
 [ "$count" -eq 0 ]

@@ -68,13 +68,14 @@ class FullScreen : public HouseAd<FullScreenAd> {
   void Show(std::function<void()> onReward) override {
     if (shown) return;
     // The analyser loses the listener's storage inside std::function and reports it leaked.
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     shown = house->ShowFullScreen(
         type, [house = house, relay = Relay(), onReward = std::move(onReward)](AdEvent kind) {
           if (kind == AdEvent::RewardEarned && onReward) house->Post(onReward);
           relay(kind);
         });
   }
+  // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
  private:
   AdsType type;

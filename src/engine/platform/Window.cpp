@@ -145,7 +145,7 @@ void Window::Native::handleWindow(const SDL_WindowEvent& event) {
     minimised ? application().suspend() : application().resume();
 }
 
-Window::Window(const std::string& title, std::optional<glm::ivec2> size, bool fullScreen)
+Window::Window(const std::string& title, const std::optional<glm::ivec2>& size, bool fullScreen)
     : native_(std::make_unique<Native>()) {
   glm::ivec2 wanted = size.value_or(comfortableSize());
   native_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -14,7 +14,7 @@ namespace engine {
 class Window {
  public:
   /// Throws a `std::runtime_error` that says why if there is no display.
-  Window(const std::string& title, std::optional<glm::ivec2> size, bool fullScreen);
+  Window(const std::string& title, const std::optional<glm::ivec2>& size, bool fullScreen);
   ~Window();
 
   glm::ivec2 pixelSize() const;

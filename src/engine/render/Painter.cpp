@@ -16,7 +16,7 @@ void Painter::begin(glm::ivec2 screenSize) {
   setView({});
 }
 
-void Painter::setView(const Affine& toScreen, std::optional<Rect> onto) {
+void Painter::setView(const Affine& toScreen, const std::optional<Rect>& onto) {
   toPixels_ = Affine{{1, 0}, {0, -1}, {0, screenSize_.y}} * toScreen;
   visible_ = toScreen.inverse()(onto.value_or(Rect{vec2(0), vec2(screenSize_)}));
   pixelsPerUnit_ = toScreen.stretch();

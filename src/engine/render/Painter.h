@@ -36,7 +36,7 @@ class Painter {
 
   /// `toScreen` leads to pixels from the bottom left. `onto` is the part of the screen that will
   /// be drawn on, in those pixels; by default all of it.
-  void setView(const Affine& toScreen, std::optional<Rect> onto = {});
+  void setView(const Affine& toScreen, const std::optional<Rect>& onto = {});
   /// The bounds of what the screen shows, or of the part of it given to `setView`.
   const Rect& visible() const { return visible_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }

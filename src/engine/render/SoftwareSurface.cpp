@@ -3,6 +3,8 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <utility>
+
 #include "engine/base/Log.h"
 
 namespace engine {

@@ -63,12 +63,13 @@ class TitanDrop : public TitanDropBase {
 };
 
 // The class's name stands where a type is named, and cannot be put in parentheses.
-// NOLINTNEXTLINE(bugprone-macro-parentheses)
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define TITAN_DROP(Dropper, Path)                                      \
   class Dropper : public TitanDrop<Dropper> {                          \
     const char* TitanPath() const override { return "Object/" #Path; } \
   };                                                                   \
   REGISTER_COMPONENT(Dropper)
+// NOLINTEND(bugprone-macro-parentheses)
 
 TITAN_DROP(SpeakerManDrop, SpeakerMan);
 TITAN_DROP(CameraManDrop, CameraMan);
