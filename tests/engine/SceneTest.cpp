@@ -83,6 +83,45 @@ TEST_F(SceneTest, AnObjectKeepsItsShapeUnderATurnedAndStretchedParent) {
   EXPECT_THAT(charge.toWorld({1, 2}), IsNear(vec2(6, 7), 1e-3f));
 }
 
+// Moving an object marks below it only the worlds that were read since their last move, so each
+// order of reading, moving, re-parenting and destroying must still leave every child in its place.
+TEST_F(SceneTest, ChildrenFollowTheirParentWhateverWasReadBefore) {
+  Object& root = Make(R"({"children": [{"name": "a", "position": [1, 0]},
+                                       {"name": "b", "position": [0, 1],
+                                        "children": [{"name": "c", "position": [0, 1]}]}]})");
+  Object& other = Make(R"({"position": [50, 0], "children": [{"name": "d", "position": [1, 1]}]})");
+  Object &a = root.child("a"), &b = root.child("b"), &c = root.child("c"), &d = other.child("d");
+  auto expectIn = [&](vec2 at) {
+    EXPECT_THAT(a.position(), IsNear(at + vec2(1, 0), 1e-4f));
+    EXPECT_THAT(b.position(), IsNear(at + vec2(0, 1), 1e-4f));
+    EXPECT_THAT(c.position(), IsNear(at + vec2(0, 2), 1e-4f));
+  };
+
+  root.setPosition({5, 0});
+  EXPECT_THAT(c.position(), IsNear(vec2(5, 2), 1e-4f));  // c and b read; a not
+  root.setPosition({7, 0});
+  expectIn({7, 0});
+  root.setPosition({9, 0});
+  root.setPosition({11, 0});  // twice without a read between
+  expectIn({11, 0});
+
+  EXPECT_THAT(d.position(), IsNear(vec2(51, 1), 1e-4f));
+  d.setParent(root);  // keeps its place in the world, read before the move
+  root.setPosition({21, 0});
+  EXPECT_THAT(d.position(), IsNear(vec2(61, 1), 1e-4f));
+  other.setPosition({0, 0});
+  EXPECT_THAT(d.position(), IsNear(vec2(61, 1), 1e-4f));
+
+  d.setParent(other, Keep::Local);
+  d.destroy();
+  player().frame();
+  root.setPosition({-4, 3});
+  expectIn({-4, 3});
+  b.setLocalPosition({0, -1});
+  root.setPosition({0, 0});
+  EXPECT_THAT(c.position(), IsNear(vec2(0, 0), 1e-4f));
+}
+
 TEST_F(SceneTest, SuspensionHoldsAllButWhatIsMarked) {
   auto& game = Make(kProbe).require<Probe>();
   auto& advert =

@@ -24,6 +24,7 @@ Object* searchByLevel(Object& root, Visit visit) {
 }  // namespace
 
 Object::~Object() {
+  if (!worldIsStale_ && parent_) --parent_->freshChildren_;
   while (!tasks_.empty()) tasks_.back()->stop();
   for (Object* child : children_) delete child;
   --scene().objectCount_;
@@ -88,8 +89,13 @@ void Object::setParent(Handle<Object> parent, Keep keep) {
     throw std::logic_error(describe() + " cannot be put under itself");
 
   World before = world();
+  if (parent_) --parent_->freshChildren_;
   std::erase(siblings(), this);
   parent_ = parent.get();
+  if (parent_) {
+    ++parent_->freshChildren_;
+    if (listenerBelow_ || hasHook(kMovedHook)) markListenerAbove();
+  }
   siblings().push_back(this);
   if (keep == Keep::World) {
     localPosition_ = positionInParent(before.position);
@@ -152,7 +158,13 @@ Component& Object::attach(std::unique_ptr<Component> component, const ComponentT
   component->object_ = this;
   component->type_ = &type;
   hooks_ |= type.hooks;
+  if (type.hooks & kMovedHook) markListenerAbove();
   return *components_.emplace_back(std::move(component));
+}
+
+void Object::markListenerAbove() const {
+  for (Object* above = parent_; above && !above->listenerBelow_; above = above->parent_)
+    above->listenerBelow_ = true;
 }
 
 std::string Object::describe() const {

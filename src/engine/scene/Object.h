@@ -189,6 +189,7 @@ class Object final : public Tracked {
   }
   void computeWorld() const;
   void moved(const Object* simulated = nullptr);
+  void markListenerAbove() const;
   bool accepts(bool finite) const;
   vec3 positionInParent(vec3 position) const;
   quat rotationInParent(quat rotation) const;
@@ -207,6 +208,12 @@ class Object final : public Tracked {
   bool activeSelf_ = true, active_ = false, doomed_ = false, dying_ = false,
        runsWhileSuspended_ = false;
   mutable bool worldIsStale_ = true;
+  /// Something below may listen for moves. Set on the way up, never cleared.
+  mutable bool listenerBelow_ = false;
+  /// How many children hold a world that is not stale. A stale world is only ever computed from
+  /// its parent's, so `moved` can stop going through the children once it has found these: a
+  /// block's marker points are mostly stale, and only its sprite is read between two steps.
+  mutable uint32_t freshChildren_ = 0;
 
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Task*> tasks_;

@@ -28,14 +28,18 @@ void Object::computeWorld() const {
     world_ = {basis, localPosition_, scale, localRotation_};
   }
   worldIsStale_ = false;
+  if (parent_) ++parent_->freshChildren_;
 }
 
 void Object::moved(const Object* simulated) {
-  worldIsStale_ = true;
+  if (!std::exchange(worldIsStale_, true) && parent_) --parent_->freshChildren_;
   if (hasHook(kMovedHook) && active_ && simulated != this)
     for (const auto& component : components_)
       if (component->inWorld_) component->onMoved(simulated);
-  for (Object* child : children_) child->moved(simulated);
+  for (Object* child : children_) {
+    if (freshChildren_ == 0 && !listenerBelow_) break;
+    child->moved(simulated);
+  }
 }
 
 bool Object::accepts(bool finite) const {
