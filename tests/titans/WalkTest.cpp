@@ -52,7 +52,7 @@ class Walk : public GameTest {
 
 class EveryTitanWalks : public Walk, public testing::WithParamInterface<SkillID> {};
 
-TEST_P(EveryTitanWalks, FifteenUnitsInFiveSecondsBothWaysUprightAndStopsWhereItIsLetGo) {
+TEST_P(EveryTitanWalks, FifteenUnitsInFiveSecondsBothWaysUprightAndStandsAStepOnWhenLetGo) {
   TitanBase& titan = Drop(0, GetParam());
   float standing = HeadY();
   EXPECT_NEAR(X(), 0, 6) << "it lands where it was dropped";
@@ -89,10 +89,19 @@ TEST_P(EveryTitanWalks, FifteenUnitsInFiveSecondsBothWaysUprightAndStopsWhereItI
     }
     EXPECT_LT(lean, 18) << "it walks upright";
     EXPECT_GT(lowest, standing - 3) << "its head stays up";
+    // Let go, it finishes the step that it is in, on that step's forces, and stands: one foot
+    // stays where it is, the other lands at most a step further on, and then neither moves.
+    auto feetX = [&] { return std::array{feet[0]->position().x, feet[1]->position().x}; };
+    auto letGo = feetX();
     Push(0);
-    float stopped = X();
-    player().wait(3);
-    EXPECT_NEAR(X(), stopped, 4) << "it stops within a stride of where it was let go";
+    player().wait(8);
+    auto stopped = feetX();
+    std::array<float, 2> moved{std::abs(stopped[0] - letGo[0]), std::abs(stopped[1] - letGo[1])};
+    EXPECT_LT(std::min(moved[0], moved[1]), 1.5f) << "one foot stays";
+    EXPECT_LT(std::max(moved[0], moved[1]), 12) << "the other lands at most a step further on";
+    player().wait(4);
+    for (int foot : {0, 1})
+      EXPECT_NEAR(feet[foot]->position().x, stopped[foot], 0.5f) << "foot " << foot + 1 << " rests";
     EXPECT_EQ(titan.direction, int(way));
   }
 }
