@@ -142,19 +142,11 @@ TEST_F(Content, EveryTableOfTheGameLeadsToContent) {
       {"sounds", 114, Sounds},
       {"maps", 8, Maps},
   };
-  // Named by the pool's table but neither made nor asked for by any code: the loudspeaker titan
-  // is "Object/SpeakerMan", and the sonar titan fires beams, not shots. Drop a name from here
-  // when its template is made.
-  const std::set<std::string> kUnmade = {"speakMan", "SonaManBullet"};
   for (const auto& [table, count, census] : kTables) {
     SCOPED_TRACE(table);
     std::vector<Entry> entries = census();
     EXPECT_EQ(entries.size(), count);
-    for (const Entry& entry : entries)
-      if (kUnmade.contains(entry.name))
-        EXPECT_THAT(entry.missing, testing::SizeIs(1)) << entry.name << " is made now";
-      else
-        EXPECT_THAT(entry.missing, testing::IsEmpty()) << entry.name;
+    for (const Entry& entry : entries) EXPECT_THAT(entry.missing, testing::IsEmpty()) << entry.name;
   }
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }

@@ -111,7 +111,8 @@ Object& Launch(PrefabsSkillName shot, vec2 from, float angle = 90) {
 
 TEST_F(Shots, AStraightShotLeavesSmokeWhereItHitsAndGoesOffAloneAfterFiveSeconds) {
   for (PrefabsSkillName kind :
-       {PrefabsSkillName::clockManBullet, PrefabsSkillName::speakerManBullet}) {
+       {PrefabsSkillName::clockManBullet, PrefabsSkillName::speakerManBullet,
+        PrefabsSkillName::SonaManBullet}) {
     SCOPED_TRACE(nameOf(kind));
     auto smoke = [] { return FindActive("BlackSmokeRemain").size(); };
     auto bangs = [] { return Played(audioEnum::spearkerManExplode); };
