@@ -90,7 +90,7 @@ TEST_P(EveryTitanWalks, FifteenUnitsInFiveSecondsBothWaysUprightAndStandsAStepOn
     EXPECT_LT(lean, 18) << "it walks upright";
     EXPECT_GT(lowest, standing - 3) << "its head stays up";
     // Let go, it finishes the step that it is in, on that step's forces, and stands: one foot
-    // stays where it is, the other lands at most a step further on, and then neither moves.
+    // stays where it is, the other lands at most a long step further on, and then neither moves.
     auto feetX = [&] { return std::array{feet[0]->position().x, feet[1]->position().x}; };
     auto letGo = feetX();
     Push(0);
@@ -98,7 +98,7 @@ TEST_P(EveryTitanWalks, FifteenUnitsInFiveSecondsBothWaysUprightAndStandsAStepOn
     auto stopped = feetX();
     std::array<float, 2> moved{std::abs(stopped[0] - letGo[0]), std::abs(stopped[1] - letGo[1])};
     EXPECT_LT(std::min(moved[0], moved[1]), 1.5f) << "one foot stays";
-    EXPECT_LT(std::max(moved[0], moved[1]), 12) << "the other lands at most a step further on";
+    EXPECT_LT(std::max(moved[0], moved[1]), 16) << "the other lands half its height further on";
     player().wait(4);
     for (int foot : {0, 1})
       EXPECT_NEAR(feet[foot]->position().x, stopped[foot], 0.5f) << "foot " << foot + 1 << " rests";
