@@ -17,11 +17,11 @@ one test, passes or fails by luck. This plays many and counts:
 
 `--set` changes the skeleton for these runs only, as in walk.py. It needs a built tree.
 """
-import argparse, json, os, random, shutil, statistics, subprocess, sys, tempfile
+import argparse, json, os, random, statistics, subprocess, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from walk import ROOT, SKELETON, patched_skeleton  # noqa: E402
+from walk import ROOT, empty_map_assets  # noqa: E402
 
 PLAYER = os.path.join(ROOT, "build", "quenlor-play")
 # Skill, and the name of the titan's object. Their builds differ in weapon and sprite only.
@@ -109,15 +109,7 @@ def main():
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(args.jobs) as pool:
-        assets = os.path.join(folder, "assets")
-        shutil.copytree(os.path.join(ROOT, "build", "assets"), assets, symlinks=True,
-                        copy_function=os.symlink)
-        with open(os.path.join(assets, "Data", "MapJson", "map9.json"), "w") as out:
-            out.write('{"jsonBlocks": []}')
-        skeleton = os.path.join(assets, SKELETON)
-        os.remove(skeleton)
-        with open(skeleton, "w") as out:
-            json.dump(patched_skeleton(args.set), out)
+        assets = empty_map_assets(folder, args.set)
 
         if args.only != "craters":
             runs = [(skill, name, at, seed) for skill, name in KINDS for at in DROPS

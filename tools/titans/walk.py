@@ -36,6 +36,20 @@ def patched_skeleton(settings):
     return body
 
 
+def empty_map_assets(folder, settings):
+    """The built assets, linked into `folder`, with map 9 empty and the skeleton changed."""
+    assets = os.path.join(folder, "assets")
+    shutil.copytree(os.path.join(ROOT, "build", "assets"), assets, symlinks=True,
+                    copy_function=os.symlink)
+    with open(os.path.join(assets, "Data", "MapJson", "map9.json"), "w") as out:
+        out.write('{"jsonBlocks": []}')
+    skeleton = os.path.join(assets, SKELETON)
+    os.remove(skeleton)
+    with open(skeleton, "w") as out:
+        json.dump(patched_skeleton(settings), out)
+    return assets
+
+
 def segment(push, seconds, kind):
     lines = [f"stick MoveJoystick {push} 0"]
     for _ in range(int(seconds * 2)):
@@ -52,15 +66,7 @@ def main():
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as folder:
-        assets = os.path.join(folder, "assets")
-        shutil.copytree(os.path.join(ROOT, "build", "assets"), assets, symlinks=True,
-                        copy_function=os.symlink)
-        with open(os.path.join(assets, "Data", "MapJson", "map9.json"), "w") as out:
-            out.write('{"jsonBlocks": []}')
-        skeleton = os.path.join(assets, SKELETON)
-        os.remove(skeleton)
-        with open(skeleton, "w") as out:
-            json.dump(patched_skeleton(args.set), out)
+        assets = empty_map_assets(folder, args.set)
 
         script = ["wait 1", "load 9", f"look {args.at}", f"skill {args.skill}", f"tap {args.at} 0",
                   "wait 12"]
