@@ -13,7 +13,8 @@ one test, passes or fails by luck. This plays many and counts:
   on, or a foot still moved more than 0.5 in the last 4 s.
 - craters: one, two, three and four bomb craters side by side, each walked out of both ways by a
   fresh titan dropped at three places, after a stop in the pit at three moments, and across from
-  one rim to the other, for each seed: how many runs get the head 15 past the middle.
+  one rim to the other, for each seed: how many runs get the head 15 past the middle within 9 s,
+  and how many of the rest do once the player steps back for a second and tries again.
 
 `--set` changes the skeleton for these runs only, as in walk.py. It needs a built tree.
 """
@@ -94,9 +95,10 @@ def crater_run(assets, bombs, case, seed):
     if kind == "stop":
         lines += track(way, walked) + track(0, 2)
         skip = int(walked * 4) + 8
-    lines += track(way, 9)
+    lines += track(way, 9) + track(-way, 1) + track(way, 9)
     heads = [f[0]["x"] for f in play(assets, lines, seed)[skip:] if f]
-    return any(x * way > 15 for x in heads)
+    out = [x * way > 15 for x in heads]
+    return any(out[:36]), any(out[40:])
 
 
 def main():
@@ -121,12 +123,15 @@ def main():
                   f"{statistics.median(w['speed'] for w in walks):.2f} a second; "
                   f"{stops.count(False)} of {len(stops)} stops of 12 s not at rest")
         if args.only != "flat":
-            results = []
+            results, stuck, retried = [], 0, 0
             for layout, bombs in CRATERS.items():
                 runs = [(case, seed) for seed in range(1, args.seeds + 1) for case in crater_cases()]
                 out = list(pool.map(lambda r, bombs=bombs: crater_run(assets, bombs, *r), runs))
-                results.append(f"{layout} {sum(out)}/{len(out)}")
-            print("craters, out of the pit: " + ", ".join(results))
+                results.append(f"{layout} {sum(first for first, _ in out)}/{len(out)}")
+                stuck += sum(not first for first, _ in out)
+                retried += sum(again for first, again in out if not first)
+            print("craters, out of the pit: " + ", ".join(results) +
+                  f"; of the {stuck} stuck, {retried} out after a step back")
 
 
 if __name__ == "__main__":
