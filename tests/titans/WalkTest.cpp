@@ -52,73 +52,58 @@ class Walk : public GameTest {
 
 class EveryTitanWalks : public Walk, public testing::WithParamInterface<SkillID> {};
 
-// A titan moved by constant forces is chaotic: a few walks in twenty stumble for a moment, start
-// slowly or end in an extra step, and which ones do changes with any value of the body. So each
-// kind is dropped at three places and walked twelve times, and those slips are counted; what must
-// never happen is checked on every walk.
 TEST_P(EveryTitanWalks, FifteenUnitsInFiveSecondsBothWaysUprightAndStandsAStepOnWhenLetGo) {
-  int walks = 0, slow = 0, leaning = 0, extraSteps = 0;
-  for (float at : {0.f, 6.f, -9.f}) {
-    player().load(9);
-    player().look(at);
-    TitanBase& titan = Drop(at, GetParam());
-    float standing = HeadY();
-    EXPECT_NEAR(X(), at, 6) << "it lands where it was dropped";
-    // Each way twice: once straight after turning, once from a stop facing the same way. Walks of
-    // two lengths let go of it at different points of its stride.
-    for (auto [way, seconds] : {std::pair{1.f, 5.f}, {1.f, 5.4f}, {-1.f, 5.f}, {-1.f, 5.4f}}) {
-      SCOPED_TRACE(fmt::format("dropped at {}, {} for {} s", at, way > 0 ? "rightward" : "leftward",
-                               seconds));
-      float from = X(), lean = 0, lowest = HeadY();
-      // A foot that steps stands still on the ground for part of the time; one that skates never
-      // does.
-      std::array<Object*, 2> feet{titan.object().find("Foot1"), titan.object().find("Foot2")};
-      std::array<float, 2> lastX{feet[0]->position().x, feet[1]->position().x};
-      std::array<int, 2> planted{}, swinging{};
-      int frames = 0;
-      Push(way);
-      player().waitUntil(
-          [&] {
-            lean = std::max(lean, Lean());
-            lowest = std::min(lowest, HeadY());
-            for (int foot : {0, 1}) {
-              float x = feet[foot]->position().x;
-              float moved = std::abs(x - std::exchange(lastX[foot], x));
-              planted[foot] += moved < 0.02f;
-              swinging[foot] += moved > 0.1f;  // 6 units a second
-            }
-            ++frames;
-            return false;
-          },
-          seconds);
-      ++walks;
-      slow += (X() - from) * way <= 15 * seconds / 5;
-      leaning += lean >= 18;
-      for (int foot : {0, 1}) {
-        EXPECT_GT(planted[foot], frames / 4) << "foot " << foot + 1 << " stands";
-        EXPECT_GT(swinging[foot], frames / 8) << "foot " << foot + 1 << " steps";
-      }
-      EXPECT_GT(lowest, standing - 3) << "its head stays up";
-      // Let go, it finishes the step that it is in, on that step's forces, and stands: one foot
-      // stays where it is, the other lands at most a long step further on, and then neither
-      // moves. Now and then it catches itself with a step more, but it always comes to rest.
-      auto feetX = [&] { return std::array{feet[0]->position().x, feet[1]->position().x}; };
-      auto letGo = feetX();
-      Push(0);
-      player().wait(8);
-      auto stopped = feetX();
-      std::array<float, 2> moved{std::abs(stopped[0] - letGo[0]), std::abs(stopped[1] - letGo[1])};
-      extraSteps += std::min(moved[0], moved[1]) >= 1.5f || std::max(moved[0], moved[1]) >= 16;
-      player().wait(4);
-      for (int foot : {0, 1})
-        EXPECT_NEAR(feet[foot]->position().x, stopped[foot], 0.5f)
-            << "foot " << foot + 1 << " rests";
-      EXPECT_EQ(titan.direction, int(way));
+  TitanBase& titan = Drop(0, GetParam());
+  float standing = HeadY();
+  EXPECT_NEAR(X(), 0, 6) << "it lands where it was dropped";
+  // Each way twice: once straight after turning, once from a stop facing the same way. Walks of
+  // two lengths let go of it at different points of its stride.
+  for (auto [way, seconds] : {std::pair{1.f, 5.f}, {1.f, 5.4f}, {-1.f, 5.f}, {-1.f, 5.4f}}) {
+    SCOPED_TRACE(fmt::format("{} for {} s", way > 0 ? "rightward" : "leftward", seconds));
+    float from = X(), lean = 0, lowest = HeadY();
+    // A foot that steps stands still on the ground for part of the time; one that skates never
+    // does.
+    std::array<Object*, 2> feet{titan.object().find("Foot1"), titan.object().find("Foot2")};
+    std::array<float, 2> lastX{feet[0]->position().x, feet[1]->position().x};
+    std::array<int, 2> planted{}, swinging{};
+    int frames = 0;
+    Push(way);
+    player().waitUntil(
+        [&] {
+          lean = std::max(lean, Lean());
+          lowest = std::min(lowest, HeadY());
+          for (int foot : {0, 1}) {
+            float x = feet[foot]->position().x;
+            float moved = std::abs(x - std::exchange(lastX[foot], x));
+            planted[foot] += moved < 0.02f;
+            swinging[foot] += moved > 0.1f;  // 6 units a second
+          }
+          ++frames;
+          return false;
+        },
+        seconds);
+    EXPECT_GT((X() - from) * way, 15 * seconds / 5);
+    for (int foot : {0, 1}) {
+      EXPECT_GT(planted[foot], frames / 4) << "foot " << foot + 1 << " stands";
+      EXPECT_GT(swinging[foot], frames / 8) << "foot " << foot + 1 << " steps";
     }
+    EXPECT_LT(lean, 18) << "it walks upright";
+    EXPECT_GT(lowest, standing - 3) << "its head stays up";
+    // Let go, it finishes the step that it is in, on that step's forces, and stands: one foot
+    // stays where it is, the other lands at most a long step further on, and then neither moves.
+    auto feetX = [&] { return std::array{feet[0]->position().x, feet[1]->position().x}; };
+    auto letGo = feetX();
+    Push(0);
+    player().wait(8);
+    auto stopped = feetX();
+    std::array<float, 2> moved{std::abs(stopped[0] - letGo[0]), std::abs(stopped[1] - letGo[1])};
+    EXPECT_LT(std::min(moved[0], moved[1]), 1.5f) << "one foot stays";
+    EXPECT_LT(std::max(moved[0], moved[1]), 16) << "the other lands half its height further on";
+    player().wait(4);
+    for (int foot : {0, 1})
+      EXPECT_NEAR(feet[foot]->position().x, stopped[foot], 0.5f) << "foot " << foot + 1 << " rests";
+    EXPECT_EQ(titan.direction, int(way));
   }
-  EXPECT_LE(slow, 1) << "of " << walks << " walks, under 15 units in 5 s";
-  EXPECT_LE(leaning, 2) << "of " << walks << " walks, leaning 18 degrees or more at some moment";
-  EXPECT_LE(extraSteps, 3) << "of " << walks << " stops, with a step more";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,41 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Walk, ItClimbsOutOfABombCraterBothWaysAlsoAfterStoppingInIt) {
   for (float x : {-6.f, 0.f, 6.f}) Bomb(x);
-  // Dropped at three places in the pit, walked out each way, fresh or after a stop. Now and then
-  // one walks its toe into the rim and its body leans on ahead of its feet; a step back, which
-  // turns it and sets its legs under it again, lets it try afresh.
-  std::array<int, 2> atOnce{};  // leftward, rightward
-  int afterAStepBack = 0;
-  for (float at : {-4.f, 0.f, 4.f})
-    for (auto [way, stop] : {std::pair{1.f, false}, {-1.f, false}, {1.f, true}, {-1.f, true}}) {
-      SCOPED_TRACE(fmt::format("dropped at {}, {}{}", at, way > 0 ? "rightward" : "leftward",
-                               stop ? ", after a stop at the foot of the slope" : ""));
-      Drop(at);
-      if (stop) {
-        Push(way);
-        player().wait(1.3);
-        Push(0);
-        player().wait(2);
-      }
-      // The rims are 12 from the middle: out means the head is well past one.
-      auto out = [&, way = way] { return X() * way > 15; };
+  for (auto [way, stop] : {std::pair{1.f, false}, {-1.f, false}, {1.f, true}, {-1.f, true}}) {
+    SCOPED_TRACE(fmt::format("{}{}", way > 0 ? "rightward" : "leftward",
+                             stop ? ", after a stop at the foot of the slope" : ""));
+    Drop(0);
+    if (stop) {
       Push(way);
-      if (player().waitUntil(out, 8)) {
-        ++atOnce[way > 0];
-      } else {
-        Push(-way);
-        player().wait(1);
-        Push(way);
-        afterAStepBack += player().waitUntil(out, 8);
-      }
+      player().wait(1.3);
       Push(0);
-      player().click("CloseSpeakerMan");
-      player().wait(1);
+      player().wait(2);
     }
-  EXPECT_GE(atOnce[0], 3) << "of 6 leftward, out at once";
-  EXPECT_GE(atOnce[1], 3) << "of 6 rightward, out at once";
-  EXPECT_GE(atOnce[0] + atOnce[1], 7) << "of 12, out at once";
-  EXPECT_GE(atOnce[0] + atOnce[1] + afterAStepBack, 10) << "of 12, out at most after a step back";
+    Push(way);
+    // The rims are 12 from the middle: out means the head is well past one.
+    EXPECT_TRUE(player().waitUntil([&, way = way] { return X() * way > 15; }, 8))
+        << "stuck at " << X();
+    Push(0);
+    player().click("CloseSpeakerMan");
+    player().wait(1);
+  }
 }
 
 TEST_F(Walk, ItTurnsAHundredTimesWithoutTearingOrFlinging) {
