@@ -148,8 +148,8 @@ TEST_P(EveryMap, WithoutItsGroundFloorEverythingFallsAndComesToRest) {
               testing::IsEmpty());
 }
 
-// The people let out walk on the floors for a while, and then stand still and let them sleep.
-TEST_P(EveryMap, KnockedWithItsPeopleLetOutItGoesBackToSleep) {
+// The people let out walk on, and the building falls asleep under their feet.
+TEST_P(EveryMap, KnockedWithItsPeopleLetOutItGoesBackToSleepWhileTheyWalkOn) {
   for (size_t i = 0; i < blocks.size(); ++i) {
     blocks[i].block->rb2->wake();
     if (i % 20 == 0 && blocks[i].block->object().get<FixedJoint>())
@@ -161,6 +161,22 @@ TEST_P(EveryMap, KnockedWithItsPeopleLetOutItGoesBackToSleep) {
       people, [](Object* person) { return !person->require<HumanControl>().IsInCage(); }));
 
   Settles(30);
+  EXPECT_THAT(Those(&Placed::IsAwake), testing::IsEmpty());
+
+  std::vector<std::pair<Handle<Object>, Range>> walks;
+  for (Object* person : FindActive("HumanControl")) {
+    const float x = person->position().x;
+    walks.push_back({*person, {x, x}});
+  }
+  for (int look = 0; look < 40; ++look) {
+    player().wait(0.25);
+    for (auto& [person, seen] : walks)
+      if (person)
+        seen = {std::min(seen.min, person->position().x), std::max(seen.max, person->position().x)};
+  }
+  const auto walking = std::ranges::count_if(
+      walks, [](auto& walk) { return walk.second.max - walk.second.min > 1; });
+  EXPECT_GE(3 * walking, 2 * std::ssize(walks));
   EXPECT_THAT(Those(&Placed::IsAwake), testing::IsEmpty());
 }
 

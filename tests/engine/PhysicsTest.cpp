@@ -86,6 +86,45 @@ TEST_F(PhysicsTest, ASleepingStackStandsStillAndFallsWhenItsSupportGoes) {
   EXPECT_FALSE(stack[3]->require<Body>().isAwake());
 }
 
+// A rider stands on a sleeping slab as on the ground. What else is there to see, touch or wake, it
+// sees, touches and wakes as ever.
+TEST_F(PhysicsTest, ARiderNeitherWakesNorKeepsAwakeTheSlabItMovesOn) {
+  for (bool rider : {false, true}) {
+    SCOPED_TRACE(rider ? "a rider" : "an ordinary body");
+    Object& slab = Box({0, kGround + 0.5f}, {20, 1}, R"("startAsleep": true)");
+    Collider* underneath = slab.get<Collider>();
+    Object& load = Box({-6, kGround + 2}, {1, 1}, rider ? R"("rider": true)" : "",
+                       R"("ConstantForce": {"force": [6, 0]},)");
+    auto& feels = load.require<Probe>();
+    player().wait(0.5);
+    ASSERT_EQ(feels.touching, 1);
+    const float from = load.position().x;
+    for (int step = 0; step < 8; ++step) {
+      player().wait(0.25);
+      EXPECT_NEAR(load.position().y, kGround + 1.5f, 0.05);
+      EXPECT_NE(slab.require<Body>().isAwake(), rider) << "step " << step;
+    }
+    EXPECT_GT(load.position().x, from + 2);
+    EXPECT_EQ(feels.touching, 1);
+    EXPECT_THAT(physics().overlapCircle({0, kGround + 0.5f}, 0.1f), ElementsAre(underneath));
+    EXPECT_EQ(physics().raycastAll({0, kGround + 3}, {0, -1}, 2.9f).size(), 1);
+
+    // Once woken, it carries its load; let be, it falls asleep again under the moving rider.
+    load.require<ConstantForce>().force = vec2(0);
+    slab.require<Body>().setVelocity({3, 0});
+    player().wait(0.1);
+    EXPECT_GT(load.require<Body>().velocity().x, 0.5);
+    if (rider) {
+      load.require<ConstantForce>().force = {-6, 0};
+      EXPECT_TRUE(player().waitUntil([&] { return !slab.require<Body>().isAwake(); }, 5));
+      EXPECT_LT(load.require<Body>().velocity().x, -0.5);
+    }
+    load.destroy();
+    slab.destroy();
+    player().frame();
+  }
+}
+
 TEST_F(PhysicsTest, EveryContactThatBeganEndsHoweverItIsBrokenOff) {
   const std::function<void(Object&)> ways[] = {
       [](Object& o) { o.setActive(false); },

@@ -42,6 +42,7 @@ void Body::read(Fields& fields) {
   fields.read("fast", fast_);
   fields.read("startAsleep", startAsleep_);
   fields.read("canSleep", canSleep_);
+  fields.read("rider", rider_);
   fields.read("buoyancy", buoyancy);
   if (mass_ < 1e-4f || !isSane(mass_)) throw ContentError("mass: must be above zero");
   if (std::min({linearDamping_, angularDamping_, restDamping_}) < 0)
@@ -103,8 +104,9 @@ void Body::followObject() {
     lastStep_ = ~0u;
     native_->SetTransform(toMetres(position_), angle_);
     wake();
-    for (b2ContactEdge* edge = native_->GetContactList(); edge; edge = edge->next)
-      if (edge->contact->IsTouching()) edge->other->SetAwake(true);
+    if (!rider_)
+      for (b2ContactEdge* edge = native_->GetContactList(); edge; edge = edge->next)
+        if (edge->contact->IsTouching()) edge->other->SetAwake(true);
   }
   if (vec2 scale(object().scale()); glm::distance(scale, scale_) > kUnnoticeable) {
     scale_ = scale;

@@ -52,6 +52,10 @@ class Body : public Component {
   /// Seconds that it has been at rest, by the measure by which it falls asleep. Zero once it moves
   /// or is woken.
   float restingFor() const { return stillFor_; }
+  /// A rider, such as a person, does not stir what it stands on. A body asleep that it touches
+  /// stays asleep and holds it as the ground would, until something else wakes that body; and
+  /// whether a heap is at rest is judged without the riders on it.
+  bool isRider() const { return rider_; }
 
   /// The share of its weight that water carries when it is under: above 1 it floats.
   float buoyancy = 0.6f;
@@ -85,7 +89,8 @@ class Body : public Component {
   /// Linear damping that acts only while it is barely moving. Welds are springy, and a frame
   /// would otherwise quiver for ever.
   float restDamping_ = 0;
-  bool fixedRotation_ = false, fast_ = false, startAsleep_ = false, canSleep_ = true;
+  bool fixedRotation_ = false, fast_ = false, startAsleep_ = false, canSleep_ = true,
+       rider_ = false;
 
   b2Body* native_ = nullptr;
   std::vector<Collider*> colliders_;

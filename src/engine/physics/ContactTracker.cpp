@@ -51,11 +51,29 @@ bool ContactTracker::meet(const Collider& a, const Collider& b) {
   return layers().meet(a.layer_, b.layer_) && (!a.family_ || a.family_ != b.family_);
 }
 
+// A stand-in meets riders only. Its contacts are not told: the rider still touches the body that
+// it stands in for, through a contact that is switched off, and that one is told.
 bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return !a->IsSensor() && !b->IsSensor() && meet(colliderOf(*a), colliderOf(*b));
+  if (a->IsSensor() || b->IsSensor()) return false;
+  if (isStandIn(*a) || isStandIn(*b)) {
+    const b2Fixture& other = isStandIn(*a) ? *b : *a;
+    if (isStandIn(other) || !bodyOf(*other.GetBody())->isRider()) return false;
+  }
+  return meet(colliderOf(*a), colliderOf(*b));
+}
+
+// The library wakes both bodies of a contact that begins or ends to touch.
+void ContactTracker::keepAsleepUnderRider(b2Contact& contact) const {
+  b2Body &a = *contact.GetFixtureA()->GetBody(), &b = *contact.GetFixtureB()->GetBody();
+  for (auto [held, rider] : {std::pair(&a, &b), std::pair(&b, &a)})
+    if (std::ranges::binary_search(asleepUnderRiders, held) && bodyOf(*rider) &&
+        bodyOf(*rider)->isRider())
+      held->SetAwake(false);
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
+  keepAsleepUnderRider(*contact);
+  if (isStandIn(*contact->GetFixtureA()) || isStandIn(*contact->GetFixtureB())) return;
   Collider &a = colliderOf(*contact->GetFixtureA()), &b = colliderOf(*contact->GetFixtureB());
   if (!isHeard(a) && !isHeard(b)) return;
   std::shared_ptr<Touch>& touch = solid_[keyOf(a, b)];
@@ -72,11 +90,25 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
+  keepAsleepUnderRider(*contact);
+  if (isStandIn(*contact->GetFixtureA()) || isStandIn(*contact->GetFixtureB())) return;
   auto found =
       solid_.find(keyOf(colliderOf(*contact->GetFixtureA()), colliderOf(*contact->GetFixtureB())));
   if (found == solid_.end() || --found->second->pieces > 0) return;
   notices_.push_back({std::move(found->second), false});
   solid_.erase(found);
+}
+
+// The library would take a sleeping body that a rider touches into the rider's island, and so wake
+// it and keep it awake for as long as the rider moves.
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
+  b2Body &a = *contact->GetFixtureA()->GetBody(), &b = *contact->GetFixtureB()->GetBody();
+  const Body *ownerA = bodyOf(a), *ownerB = bodyOf(b);
+  if (!ownerA || !ownerB || ownerA->isRider() == ownerB->isRider()) return;
+  b2Body& held = ownerA->isRider() ? b : a;
+  if (held.GetType() != b2_dynamicBody || held.IsAwake()) return;
+  contact->SetEnabled(false);
+  underRiders.push_back(&held);
 }
 
 // The library sweeps every contact between a kinematic body and an awake dynamic one for the time
@@ -137,6 +169,7 @@ void ContactTracker::sweep(const PhysicsWorld& world, Collider& trigger) {
     piece->GetShape()->ComputeAABB(&area, end, 0);
     area.Combine({area.lowerBound - move, area.upperBound - move});
     world.forEachFixtureIn(area, [&](b2Fixture& fixture) {
+      if (isStandIn(fixture)) return;
       Collider& other = colliderOf(fixture);
       if (other.body() == &body || !meet(trigger, other) || (!listens && !isHeard(other))) return;
       if (body.kind() == BodyKind::Static && other.body()->kind() == BodyKind::Static) return;

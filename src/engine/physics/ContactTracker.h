@@ -21,7 +21,15 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
   void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
+
+  /// Sleeping bodies that a rider touched in the last step, through a contact switched off: they
+  /// want a stand-in. Some more than once.
+  std::vector<b2Body*> underRiders;
+  /// Those that slept under a rider as the step began, in order: a rider's foot that lands or
+  /// lifts does not wake them.
+  std::vector<b2Body*> asleepUnderRiders;
 
   /// Gives back to the continuous pass of the next step what `PostSolve` took out of this one.
   void endOfStep();
@@ -56,6 +64,7 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   };
 
   static bool meet(const Collider& a, const Collider& b);
+  void keepAsleepUnderRider(b2Contact& contact) const;
   template <class IsOver>
   void endOverlapsIf(IsOver isOver);
   void endStaleOverlaps();

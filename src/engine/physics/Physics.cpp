@@ -10,7 +10,7 @@ namespace {
 constexpr float kLongestRay = 1e4f;
 
 bool passes(b2Fixture& fixture, QueryFilter filter) {
-  return filter.layers.has(colliderOf(fixture).object().layer()) &&
+  return !isStandIn(fixture) && filter.layers.has(colliderOf(fixture).object().layer()) &&
          (filter.triggers || !fixture.IsSensor());
 }
 

@@ -25,7 +25,8 @@ void drain(std::vector<Handle<T>>& list, Visit visit) {
 std::vector<b2Body*> heapAround(b2Body* first, std::unordered_set<b2Body*>& seen) {
   std::vector<b2Body*> heap;
   auto add = [&](b2Body* body) {
-    if (body->GetType() != b2_staticBody && seen.insert(body).second) heap.push_back(body);
+    if (body->GetType() != b2_staticBody && !bodyOf(*body)->isRider() && seen.insert(body).second)
+      heap.push_back(body);
   };
   add(first);
   for (size_t i = 0; i < heap.size(); ++i) {
@@ -73,6 +74,7 @@ void PhysicsWorld::catchUp() {
   drain(unweighed_, [](Body& body) { body.applyMass(); });
   drain(staleJoints_, [](Joint& joint) { joint.build(); });
   if (sleepers_.empty()) return;
+  dropStaleStandIns();
 
   // A step of no length records what touches what, so that losing a support wakes its load.
   native.Step(0, 1, 1);
@@ -83,14 +85,18 @@ void PhysicsWorld::catchUp() {
 }
 
 void PhysicsWorld::step() {
+  dropStaleStandIns();
   catchUp();
   for (int i = 0; i < kSubSteps; ++i) {
+    noteSleepersUnderRiders();
     auto start = std::chrono::steady_clock::now();
     native.Step(kSubStep, kVelocityIterations, kPositionIterations);
     contacts.endOfStep();
     solverSeconds +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     breakOverloadedJoints();  // Reaction forces cover only the latest sub-step.
+    placeStandIns();
+    dropStaleStandIns();
   }
   native.ClearForces();
   writeBack();
@@ -112,7 +118,7 @@ void PhysicsWorld::breakOverloadedJoints() {
 void PhysicsWorld::writeBack() {
   for (b2Body* moving = native.GetBodyList(); moving; moving = moving->GetNext()) {
     if (!moving->IsAwake() || moving->GetType() == b2_staticBody) continue;
-    auto& body = *reinterpret_cast<Body*>(moving->GetUserData().pointer);
+    auto& body = *bodyOf(*moving);
     bool isParked = moving->GetType() == b2_kinematicBody && moving->GetAngularVelocity() == 0 &&
                     moving->GetLinearVelocity() == b2Vec2_zero;
     if (!isParked) writeBackSoon(body);
@@ -132,13 +138,11 @@ void PhysicsWorld::restStillBodies() {
   constexpr float kCreep = 0.5f / kUnitsPerMetre;
   constexpr float kPatience = 4 * b2_timeToSleep;
   constexpr uint32_t kStepsBetweenLooks = 25;
-  auto bodyOf = [](b2Body* native) {
-    return reinterpret_cast<Body*>(native->GetUserData().pointer);
-  };
   std::vector<b2Body*> still;
   for (b2Body* awake = native.GetBodyList(); awake; awake = awake->GetNext()) {
     if (!awake->IsAwake() || awake->GetType() == b2_staticBody) continue;
-    Body& body = *bodyOf(awake);
+    Body& body = *bodyOf(*awake);
+    if (body.rider_) continue;
     float speed = awake->GetLinearVelocity().Length();
     if (speed < kCreep) body.damp(1 / (1 + body.restDamping_ * kPhysicsStep), 1);
     bool isStill = speed < b2_linearSleepTolerance &&
@@ -151,8 +155,83 @@ void PhysicsWorld::restStillBodies() {
   std::unordered_set<b2Body*> seen;
   for (b2Body* first : still) {
     std::vector<b2Body*> heap = heapAround(first, seen);
-    if (std::ranges::all_of(heap, [&](b2Body* b) { return bodyOf(b)->stillFor_ > kPatience; }))
-      for (b2Body* member : heap) member->SetAwake(false);
+    if (!std::ranges::all_of(heap, [&](b2Body* b) { return bodyOf(*b)->stillFor_ > kPatience; }))
+      continue;
+    for (b2Body* member : heap) {
+      member->SetAwake(false);
+      for (b2ContactEdge* edge = member->GetContactList(); edge; edge = edge->next)
+        if (const Body* other = bodyOf(*edge->other);
+            other && other->rider_ && edge->contact->IsTouching())
+          standIn(*member);
+    }
+  }
+}
+
+void PhysicsWorld::standIn(b2Body& held) {
+  uint32_t now = gameClock().physicsSteps();
+  if (auto known = standIns_.find(&held); known != standIns_.end()) {
+    known->second.lastTouched = now;
+    return;
+  }
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position = held.GetPosition();
+  def.angle = held.GetAngle();
+  StandIn copy{*bodyOf(held), {}, native.CreateBody(&def), now};
+  for (b2Fixture* piece = held.GetFixtureList(); piece; piece = piece->GetNext()) {
+    if (piece->IsSensor()) continue;
+    b2FixtureDef like;
+    like.shape = piece->GetShape();
+    like.friction = piece->GetFriction();
+    like.restitution = piece->GetRestitution();
+    like.restitutionThreshold = piece->GetRestitutionThreshold();
+    like.userData = piece->GetUserData();
+    copy.native->CreateFixture(&like);
+    copy.colliders.emplace_back(colliderOf(*piece));
+  }
+  standIns_.emplace(&held, std::move(copy));
+}
+
+void PhysicsWorld::noteSleepersUnderRiders() {
+  std::vector<b2Body*>& asleep = contacts.asleepUnderRiders;
+  asleep.clear();
+  for (b2Body* rider = native.GetBodyList(); rider; rider = rider->GetNext()) {
+    if (!rider->IsAwake() || rider->GetType() != b2_dynamicBody || !bodyOf(*rider)->rider_)
+      continue;
+    for (b2ContactEdge* edge = rider->GetContactList(); edge; edge = edge->next)
+      if (edge->other->GetType() == b2_dynamicBody && !edge->other->IsAwake())
+        asleep.push_back(edge->other);
+  }
+  std::ranges::sort(asleep);
+}
+
+void PhysicsWorld::placeStandIns() {
+  for (b2Body* held : contacts.underRiders) standIn(*held);
+  contacts.underRiders.clear();
+}
+
+// A stand-in goes as soon as what it stands for wakes, moves or goes, so that nothing but a rider
+// ever meets it; and once no rider has touched it for a while.
+void PhysicsWorld::dropStaleStandIns() {
+  constexpr uint32_t kStepsUntouched = 25;
+  uint32_t now = gameClock().physicsSteps();
+  for (auto entry = standIns_.begin(); entry != standIns_.end();) {
+    auto& [held, copy] = *entry;
+    for (b2ContactEdge* edge = copy.native->GetContactList(); edge; edge = edge->next)
+      if (edge->contact->IsTouching()) copy.lastTouched = now;
+    auto hasMoved = [&] {
+      const b2Transform &was = copy.native->GetTransform(), &is = held->GetTransform();
+      return was.p != is.p || was.q.s != is.q.s || was.q.c != is.q.c;
+    };
+    bool stale = !copy.of || copy.of->native_ != held || held->IsAwake() || hasMoved() ||
+                 !std::ranges::all_of(copy.colliders, [](auto& c) { return bool(c); }) ||
+                 now - copy.lastTouched > kStepsUntouched;
+    if (!stale) {
+      ++entry;
+      continue;
+    }
+    native.DestroyBody(copy.native);
+    entry = standIns_.erase(entry);
   }
 }
 

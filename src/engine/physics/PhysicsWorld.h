@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/ContactTracker.h"
@@ -11,6 +12,12 @@ namespace engine {
 inline Collider& colliderOf(b2Fixture& fixture) {
   return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
+
+/// None for a stand-in, the fixed copy of a sleeping body that its riders meet instead of it.
+inline Body* bodyOf(const b2Body& native) {
+  return reinterpret_cast<Body*>(const_cast<b2Body&>(native).GetUserData().pointer);
+}
+inline bool isStandIn(const b2Fixture& fixture) { return !bodyOf(*fixture.GetBody()); }
 
 /// The library's world, and the changes that are yet to cross between it and the scene. Changes
 /// from the scene are gathered and carried over before the next step or query, so that a figure
@@ -53,9 +60,23 @@ class PhysicsWorld {
   uint32_t queries = 0;
 
  private:
+  /// A fixed copy of a sleeping body, which its riders meet instead of it.
+  struct StandIn {
+    Handle<Body> of;
+    std::vector<Handle<Collider>> colliders;  ///< Whose fixtures it copies.
+    b2Body* native;
+    uint32_t lastTouched;  ///< The physics step.
+  };
+
   void breakOverloadedJoints();
   void writeBack();
   void restStillBodies();
+  void standIn(b2Body& held);
+  void noteSleepersUnderRiders();
+  void placeStandIns();
+  void dropStaleStandIns();
+
+  std::unordered_map<b2Body*, StandIn> standIns_;  ///< By the body they copy.
 
   std::vector<Handle<Body>> moved_, unweighed_, sleepers_;
   std::vector<Handle<Collider>> staleColliders_;

@@ -11,10 +11,6 @@ namespace Vornak::Quenlor {
 namespace {
 
 constexpr float kStepTime = 0.75f;
-/// How long it may walk anywhere once startled, at least and at most.
-constexpr float kStartledShortest = 5, kStartledLongest = 8;
-/// Seconds without a footing that count as a fall.
-constexpr float kFall = 0.3f;
 
 /// Entry n of every list belongs to outfit n.
 using Skin = std::map<BodyType, std::vector<const Sprite*>>;
@@ -72,7 +68,6 @@ void HumanControl::onCreate() {
 }
 
 void HumanControl::onEnable() {
-  Startle();
   if (dontWalk) return;
   PlantFeet();
   checkMoveCorou = start(MoveProcess());
@@ -93,41 +88,11 @@ void HumanControl::onPhysicsStep() {
   if (std::exchange(hasLostPart, false)) ShedLooseParts();
   if (isDead) return;
   bool wasInAir = std::exchange(inAir, totalFootCollision() == 0);
-  if (inAir == wasInAir) {
-    if (!inAir && (isStandingStill || dontWalk)) Steady();
-    return;
-  }
-  if (inAir) {
-    leftFootingAt = gameTime();
-    GoLimp();
-    return;
-  }
-  // Not when a foot has only slipped for a moment.
-  if (gameTime() - leftFootingAt > kFall) Startle();
-  if (isSlumped) return;
+  if (inAir && !wasInAir) GoLimp();
+  if (inAir || !wasInAir) return;
   head->force = headForce;
   PlantFeet();
   if (!std::exchange(hasStop, true)) StopWalking();
-}
-
-// A ragdoll hung from its head sways for half a minute, and its arms swing, before it is still
-// enough to fall asleep with what it stands on. Only slow movement is damped, so that one who is
-// knocked over falls as quickly as ever. One that is wedged in the rubble and cannot come to rest
-// on its feet, since its puppet's forces push it on, slumps.
-void HumanControl::Steady() {
-  constexpr float kDamping = 20, kSwaying = 1, kPatience = 6;
-  constexpr float kShare = 1 / (1 + kDamping * kPhysicsStep);
-  bool atRest = true;
-  for (Handle<HumanPart> part : parts) {
-    if (!part || part->IsSevered() || !part->isActive()) continue;
-    Body& body = *part->rb2;
-    if (glm::length(body.velocity()) < kSwaying) body.damp(kShare, kShare);
-    atRest = atRest && (!body.isAwake() || body.restingFor() > 0);
-  }
-  if (!atRest && !isSlumped && gameTime() - stoodStillAt > kPatience && TouchesLooseBody()) {
-    isSlumped = true;
-    GoLimp();
-  }
 }
 
 // Or a foot left lying in the street would have the rest of the person lifted into the sky.
@@ -135,6 +100,10 @@ void HumanControl::ShedLooseParts() {
   std::vector<Object*> kept = parts.front()->JoinedObjects();
   for (Handle<HumanPart> part : parts)
     if (!part->IsSevered() && std::ranges::find(kept, &part->object()) == kept.end()) part->Sever();
+}
+
+bool HumanControl::StandsOnMovingBody() const {
+  return std::ranges::any_of(legs, [](const Leg& leg) { return leg.sole->StandsOnMovingBody(); });
 }
 
 void HumanControl::PushInCage() {
@@ -151,32 +120,13 @@ void HumanControl::SetLayer(Layer layer) {
   for (Handle<HumanPart> part : parts) part->object().setLayer(layer);
 }
 
-void HumanControl::Startle() {
-  isStandingStill = false;
-  stoodStillAt = gameTime();
-  calmFrom = stoodStillAt + rng().between(kStartledShortest, kStartledLongest);
-  if (std::exchange(isSlumped, false) && !inAir) {
-    head->force = headForce;
-    PlantFeet();
-  }
-}
-
-bool HumanControl::TouchesLooseBody() const {
-  return std::ranges::any_of(parts, [](Handle<HumanPart> part) {
-    return part && !part->IsSevered() && part->TouchesLooseBody();
-  });
-}
-
 Routine HumanControl::MoveProcess() {
   for (;;) {
     co_await seconds(rng().between(0.4f, 0.65f));
     bool hasFooting = totalFootCollision() > 0;
-    if (walkCoroutine && gameTime() > calmFrom && TouchesLooseBody()) {
-      StopWalking();
-      isStandingStill = true;
-      stoodStillAt = gameTime();
-    }
-    if (hasFooting && !walkCoroutine && !isStandingStill) {
+    // What is still moving would be kept moving: it waits until that has come to rest.
+    if (walkCoroutine && StandsOnMovingBody()) StopWalking();
+    if (hasFooting && !walkCoroutine && !StandsOnMovingBody()) {
       walkCoroutine = start(Move());
       stopMoveCorou.stop();
     } else if (!hasFooting && walkCoroutine && !stopMoveCorou) {
@@ -256,29 +206,19 @@ void HumanControl::GoLimp() {
 void HumanControl::Flip() {
   if (gameTime() - lastTimeGetDame < 3 || !TakeTurn(lastTimeFlip, 1.75f)) return;
   isMoveToRight = !isMoveToRight;
-  if (!dontWalk) StopWalking();
   ShedLooseParts();
-  Straighten();
   for (Handle<HumanPart> part : parts)
     if (!part->IsSevered()) part->FlipHingeJoint();
+  if (!dontWalk) StopWalking();
+  for (Handle<HumanPart> part : parts) {
+    if (part->IsSevered()) continue;
+    Handle<HingeJoint> hinge = part->object().get<HingeJoint>();
+    if (hinge) hinge->setEnabled(false);
+    part->ResetPose();
+    if (hinge) hinge->setEnabled(true);
+  }
+  for (const Leg& leg : legs) leg.upLeg->force = leg.midLeg->force = vec2(0);
   object().setLocalScale(object().localScale() * vec3(-1, 1, 1));
-}
-
-// The body unfolds downward from the head. One that was lying or crouching is raised, so that its
-// legs do not end up through the floor.
-void HumanControl::Straighten() {
-  // A walker's ankle is up to this much higher than that of one who stands.
-  constexpr float kTiptoe = 0.1f;
-  auto lowest = [this] {
-    float y = kInfinity;
-    for (Handle<HumanPart> part : parts)
-      if (!part->IsSevered()) y = std::min(y, part->object().position().y);
-    return y;
-  };
-  float floor = lowest() - kTiptoe;
-  for (Handle<HumanPart> part : parts)
-    if (!part->IsSevered()) part->ResetPose();
-  object().translate({0, std::max(0.f, floor - lowest())});
 }
 
 void HumanControl::Teleport(vec2 pos) {

@@ -12,10 +12,8 @@ namespace Vornak::Quenlor {
 /// a foot touches something, a force holds the head up and torques swing the legs in turn; without
 /// a footing it is limp. It walks until it sees a wall, and then turns round.
 ///
-/// A walker keeps awake all that it touches, and all that is joined to that. So, once it has walked
-/// for a few seconds since it was let out, thrown or hurt, it stops and stands still where it
-/// touches something loose (blocks, rubble, furniture); on the ground and in its cage it walks on.
-/// One that cannot come to rest on its feet there slumps, until it is thrown or hurt again.
+/// Its parts are riders: a building at rest that it walks in stays asleep, and one that has been
+/// shaken falls asleep again around it.
 class HumanControl : public Component {
  public:
   /// Raised when it leaves its cage.
@@ -34,10 +32,7 @@ class HumanControl : public Component {
   void StopMoveForeve();
 
   void Dead();
-  void Damage(float /*dame*/) {
-    lastTimeGetDame = gameTime();
-    Startle();
-  }
+  void Damage(float /*dame*/) { lastTimeGetDame = gameTime(); }
   void DamageByFire() {}
   void GetOutTheChair() {}
   /// Not every time: the sooner after the last, the less likely.
@@ -68,17 +63,13 @@ class HumanControl : public Component {
 
   void RandomBodyPartSprite();
   void SetLayer(Layer layer);
-  /// It may walk anywhere again, for a while.
-  void Startle();
-  bool TouchesLooseBody() const;
+  bool StandsOnMovingBody() const;
   int totalFootCollision() const { return legs[0].sole->Contacts() + legs[1].sole->Contacts(); }
   float Direction() const { return isMoveToRight ? 1 : -1; }
   void Step(const Leg& swinging, const Leg& standing);
   void PlantFeet();
   void StopWalking();
-  void Steady();
   void GoLimp();
-  void Straighten();
   void ShedLooseParts();
 
   static constexpr float kNever = std::numeric_limits<float>::lowest();
@@ -98,10 +89,7 @@ class HumanControl : public Component {
   TaskHandle checkMoveCorou, walkCoroutine, checkWallCorou, stopMoveCorou;
   bool isInCage = false, isMoveToRight = false, isDead = false;
   bool inAir = true, hasStop = false, hasLostPart = false;
-  bool isStandingStill = false, isSlumped = false;
-  /// From then on it stops as soon as it touches something loose.
-  float calmFrom = 0, stoodStillAt = 0;
-  float lastTimeFlip = kNever, lastTimeGetDame = kNever, leftFootingAt = kNever;
+  float lastTimeFlip = kNever, lastTimeGetDame = kNever;
   float lastTimeTeleport = kNever, lastTimeChangerColor = kNever;
   float lastTimeCreateBloodEffect = 0;
 };

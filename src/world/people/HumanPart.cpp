@@ -90,20 +90,20 @@ void HumanPart::Sever() {
   object().setParent(humanControl->object().parent());
 }
 
-bool HumanPart::TouchesLooseBody() const {
-  return std::ranges::any_of(touching, [](Handle<Collider> under) {
-    return under && under->body() && under->body()->kind() == BodyKind::Dynamic &&
-           !under->object().get<HumanPart>();
+bool FootPart::StandsOnMovingBody() const {
+  return !IsSevered() && std::ranges::any_of(touching, [](Handle<Collider> under) {
+    Body* body = under ? under->body() : nullptr;
+    return body && body->kind() == BodyKind::Dynamic && !body->isRider() && body->isAwake();
   });
 }
 
 // What has gone tells no end, and reads as none.
-void HumanPart::onContact(const Contact& contact) {
+void FootPart::onContact(const Contact& contact) {
   std::erase_if(touching, [](Handle<Collider> other) { return !other; });
   touching.emplace_back(contact.other);
 }
 
-void HumanPart::onContactEnd(Collider& other) {
+void FootPart::onContactEnd(Collider& other) {
   if (auto ended = std::ranges::find(touching, &other); ended != touching.end())
     touching.erase(ended);
 }

@@ -35,18 +35,10 @@ class HumanPart : public ObjBase, public ITeleportable {
   void Sever();
   bool IsSevered() const { return isSevered; }
 
-  /// It touches something that can move, other than a person, and so could fall asleep.
-  bool TouchesLooseBody() const;
-
   void read(Fields& fields) override;
   void onCreate() override;
   void onDisable() override;
   void onJointBreak(Joint&) override;
-  void onContact(const Contact& contact) override;
-  void onContactEnd(Collider& other) override;
-
- protected:
-  std::vector<Handle<Collider>> touching;
 
  private:
   Handle<HingeJoint> hj2;
@@ -62,6 +54,14 @@ class FootPart : public HumanPart {
                ? 0
                : int(std::ranges::count_if(touching, [](auto& other) { return bool(other); }));
   }
+  /// On something awake that is neither fixed nor a person.
+  bool StandsOnMovingBody() const;
+
+  void onContact(const Contact& contact) override;
+  void onContactEnd(Collider& other) override;
+
+ private:
+  std::vector<Handle<Collider>> touching;
 };
 
 }  // namespace Vornak::Quenlor
