@@ -8,6 +8,7 @@
 #include "ui/SetBlockMode.h"
 #include "weapons/BombBase.h"
 #include "world/BlockBase.h"
+#include "world/people/HumanControl.h"
 
 namespace Vornak::Quenlor {
 namespace {
@@ -205,10 +206,15 @@ TEST_F(PlacingMode, ABombInFlightAndAPersonAreDraggedAndCarryOnWhenTimeGoesOn) {
   Slide(bomb.object().position(), {40, 30});
   EXPECT_THAT(bomb.object().position(), IsNear(vec2(40, 30), 0.05f));
 
-  Object& person = *FindActive("HumanHead").front();
+  std::vector<Object*> people = FindActive("HumanHead");
+  auto caged = std::ranges::find_if(
+      people, [](Object* head) { return head->require<HumanControl>().IsInCage(); });
+  ASSERT_NE(caged, people.end());
+  Object& person = **caged;
   vec2 moved = person.position() + vec2(0, 6);
   Slide(person.position(), moved);
   EXPECT_THAT(person.position(), IsNear(moved, 0.05f));
+  EXPECT_FALSE(person.require<HumanControl>().IsInCage());
   for (Body* part : person.getInChildren<Body>())
     EXPECT_LT(glm::distance(part->object().position(), moved), 3.5f) << part->object().name;
 
