@@ -172,10 +172,14 @@ TEST_F(Vehicles, ACageHoldsItUntilTheFloorWakesOrBreaksOrItIsHit) {
     EXPECT_THAT(Parts(garage), Each(testing::Truly(IsCaged)));
     EXPECT_FALSE(garage.child<Body>("floor").isAwake());
 
+    const vec2 parked = garage.child("Back").position();
     disturb(garage);
     player().wait(0.2);
     EXPECT_THAT(Parts(garage), Each(testing::Truly(IsFree)));
     EXPECT_EQ(garage.child("wallOfCage").isActive(), wallStays);
+    // A caged part is kinematic: pushed, it would sail on for ever.
+    player().wait(2);
+    EXPECT_LT(garage.child("Back").position().y, parked.y + 1);
     Restart();
   }
 }
