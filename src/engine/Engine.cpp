@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
@@ -17,6 +18,21 @@
 #include "engine/widgets/Widgets.h"
 
 namespace engine {
+namespace {
+
+/// Adds the time since it was last read to the share that it is given.
+class Stopwatch {
+ public:
+  void charge(double& share) {
+    auto now = std::chrono::steady_clock::now();
+    share += std::chrono::duration<double>(now - std::exchange(last_, now)).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
 
 // Each may use those above it, and is destroyed before them.
 struct Engine::Services {
@@ -60,6 +76,8 @@ Engine::~Engine() = default;
 
 void Engine::frame(double realSeconds) {
   Services& s = *services_;
+  Stopwatch watch;
+  double contactsBefore = s.physics.contactSeconds();
   bool suspended = s.application.isSuspended(), wasSuspended = s.clock.suspended();
   s.clock.beginFrame(realSeconds, suspended);
   if (suspended != wasSuspended) {
@@ -70,21 +88,34 @@ void Engine::frame(double realSeconds) {
   s.input.beginFrame();
   s.scene.runFirstFrameHooks();
   s.widgets.dispatchInput();
+  watch.charge(costs_.input);
 
   while (s.clock.takePhysicsStep()) {
     s.scene.runPhysicsStepHooks();
     s.physics.step();
     s.routines.resumeAfterPhysicsStep();
   }
+  watch.charge(costs_.physics);
   s.scene.runFrameHooks();
+  watch.charge(costs_.frameHooks);
   s.routines.resumeDue();
   s.tweens.advance();
+  watch.charge(costs_.routines);
   s.scene.runLateFrameHooks();
+  watch.charge(costs_.frameHooks);
 
   s.physics.settle();
+  watch.charge(costs_.physics);
   s.scene.destroyDoomed([&s] { s.physics.settle(); });
+  watch.charge(costs_.destruction);
   s.widgets.layOut();
   s.preferences.save();
+  watch.charge(costs_.layout);
+
+  // Contact hooks run within the steps and the settling: they are told apart here.
+  double contacts = s.physics.contactSeconds() - contactsBefore;
+  costs_.contacts += contacts;
+  costs_.physics -= contacts;
 }
 
 void Engine::resize(glm::ivec2 screenSize) {
@@ -93,11 +124,13 @@ void Engine::resize(glm::ivec2 screenSize) {
 }
 
 void Engine::draw(Painter& painter) {
+  Stopwatch watch;
   for (Textures::Reading& reading : graphics().takeReadings())
     painter.textures().bringIn(std::move(reading));
   painter.begin(graphics().size);
   if (Handle<Camera> camera = graphics().mainCamera) graphics().drawWorld(painter, *camera);
   widgets().draw(painter);
+  watch.charge(costs_.drawing);
 }
 
 }  // namespace engine

@@ -25,6 +25,18 @@ struct EngineSettings {
   Speaker* speaker = nullptr;  ///< Must outlive the engine.
 };
 
+/// Wall seconds that the engine has spent in each part of its frames since it started.
+struct FrameCosts {
+  double input = 0;        ///< Input, first-frame hooks, and the interface's share of the touches.
+  double physics = 0;      ///< Physics step hooks, the steps, and routines that wait for them.
+  double contacts = 0;     ///< Contact and joint-break hooks, within the steps and after them.
+  double frameHooks = 0;   ///< `onFrame` and `onLateFrame`.
+  double routines = 0;     ///< Routines that wait for time or frames, and tweens.
+  double destruction = 0;  ///< What was marked for destruction, and the contacts that it ends.
+  double layout = 0;       ///< Laying the interface out and saving preferences.
+  double drawing = 0;      ///< `draw`.
+};
+
 /// Owns the services, and runs them in order, a frame at a time. It knows no window and no real
 /// clock: a window, a script or a test drives it. Only one exists at a time.
 class Engine {
@@ -36,10 +48,12 @@ class Engine {
   void frame(double realSeconds);
   void resize(glm::ivec2 screenSize);
   void draw(Painter& painter);
+  const FrameCosts& costs() const { return costs_; }
 
  private:
   struct Services;
   std::unique_ptr<Services> services_;
+  FrameCosts costs_;
 };
 
 }  // namespace engine

@@ -290,14 +290,20 @@ void Player::shot(const std::filesystem::path& file) {
 Player::Timing Player::takeTiming() {
   std::vector<double> ms = std::exchange(frameMs_, {});
   double before = std::exchange(solverSecondsBefore_, physics().solverSeconds());
+  FrameCosts was = std::exchange(costsBefore_, engine().costs()), &is = costsBefore_;
   if (ms.empty()) return {};
   std::ranges::sort(ms);
-  return {ms.size(),
-          ms[ms.size() / 2],
-          ms[ms.size() * 99 / 100],
-          ms.back(),
-          std::accumulate(ms.begin(), ms.end(), 0.0),
-          (solverSecondsBefore_ - before) * 1000};
+  auto spent = [&](double FrameCosts::*share) { return (is.*share - was.*share) * 1000; };
+  return {
+      ms.size(),
+      ms[ms.size() / 2],
+      ms[ms.size() * 99 / 100],
+      ms.back(),
+      std::accumulate(ms.begin(), ms.end(), 0.0),
+      (solverSecondsBefore_ - before) * 1000,
+      {spent(&FrameCosts::input), spent(&FrameCosts::physics), spent(&FrameCosts::contacts),
+       spent(&FrameCosts::frameHooks), spent(&FrameCosts::routines),
+       spent(&FrameCosts::destruction), spent(&FrameCosts::layout), spent(&FrameCosts::drawing)}};
 }
 
 }  // namespace Vornak::Quenlor

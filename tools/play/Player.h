@@ -49,6 +49,8 @@ class Player {
   struct Timing {
     size_t frames = 0;
     double medianMs = 0, p99Ms = 0, maxMs = 0, totalMs = 0, solverMs = 0;
+    /// Milliseconds in each part of the frames, drawing included.
+    FrameCosts phasesMs;
   };
 
   explicit Player(const PlayerOptions& options = {});
@@ -122,6 +124,7 @@ class Player {
   int64_t lastFinger_ = 1'000'000;
   std::vector<double> frameMs_;
   double solverSecondsBefore_ = 0;
+  FrameCosts costsBefore_;
 };
 
 /// The active objects, in hierarchy order, that have this name or a component of this class.

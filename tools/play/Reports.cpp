@@ -99,7 +99,16 @@ Json ReportTiming(const Player::Timing& timing) {
           {"p99_ms", Rounded(timing.p99Ms)},
           {"max_ms", Rounded(timing.maxMs)},
           {"total_ms", Rounded(timing.totalMs)},
-          {"solver_ms", Rounded(timing.solverMs)}};
+          {"solver_ms", Rounded(timing.solverMs)},
+          {"phases_ms",
+           {{"input", Rounded(timing.phasesMs.input)},
+            {"physics", Rounded(timing.phasesMs.physics)},
+            {"contacts", Rounded(timing.phasesMs.contacts)},
+            {"frame_hooks", Rounded(timing.phasesMs.frameHooks)},
+            {"routines", Rounded(timing.phasesMs.routines)},
+            {"destruction", Rounded(timing.phasesMs.destruction)},
+            {"layout", Rounded(timing.phasesMs.layout)},
+            {"drawing", Rounded(timing.phasesMs.drawing)}}}};
 }
 
 }  // namespace Vornak::Quenlor

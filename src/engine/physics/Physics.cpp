@@ -73,6 +73,7 @@ Physics::~Physics() = default;
 void Physics::step() { world_->step(); }
 void Physics::settle() { world_->deliver(); }
 double Physics::solverSeconds() const { return world_->solverSeconds; }
+double Physics::contactSeconds() const { return world_->contactSeconds; }
 
 std::vector<Collider*> Physics::overlapCircle(vec2 centre, float radius, QueryFilter filter) {
   return Overlaps::of(*world_, filter, centre, 0, {{vec2(0)}, radius});

@@ -66,6 +66,8 @@ class Physics : public Service<Physics> {
   void settle();
   /// Wall time spent inside the library's step so far.
   double solverSeconds() const;
+  /// Wall seconds spent in contact and joint-break hooks since the start.
+  double contactSeconds() const;
 
   PhysicsWorld& world() { return *world_; }
 

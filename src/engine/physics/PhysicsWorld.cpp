@@ -236,6 +236,7 @@ void PhysicsWorld::dropStaleStandIns() {
 }
 
 void PhysicsWorld::deliver() {
+  auto start = std::chrono::steady_clock::now();
   for (Handle<Joint> joint : std::exchange(brokenJoints_, {})) {
     if (!joint) continue;
     joint->setEnabled(false);
@@ -246,6 +247,7 @@ void PhysicsWorld::deliver() {
         guarded([&] { component.onJointBreak(*joint); });
   }
   contacts.deliver();
+  contactSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ class PhysicsWorld {
 
   ContactTracker contacts;
   b2World native;
-  double solverSeconds = 0;
+  double solverSeconds = 0, contactSeconds = 0;
   uint32_t queries = 0;
 
  private:
