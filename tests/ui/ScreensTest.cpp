@@ -314,6 +314,48 @@ TEST_F(SkillBar, TwoFingersOnTheMapReleaseNothingAndAStrayPressLeavesNoOneStuck)
 namespace Vornak::Quenlor {
 namespace {
 
+TEST_F(SkillBar, ATitanOpenedByItsLastAdvertShowsItsFullCountBesideItsTimeLeft) {
+  struct Case {
+    const char* where;
+    SkillID titan;
+    const char* card;
+    std::vector<const char*> shown;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           // The board stores the unlock time after it has told the bar, which shows no time then.
+           {"on the board", SkillID::ClockMan, "UnlockClockMan", {"3/3"}},
+           {"on the bar", SkillID::TitanTVMan, nullptr, {"3/3", "07:00"}},
+       }) {
+    SCOPED_TRACE(row.where);
+    NewSkillButton& button = ButtonOf(row.titan);
+    if (row.card) {
+      player().click("HomeButton");
+      ASSERT_TRUE(player().waitUntil([] { return !OverlayIsUp(); }, 4));
+      for (int advert = 0; advert < 3; ++advert) {
+        player().click(row.card);
+        ASSERT_TRUE(player().sitThroughAdvert());
+      }
+      player().startMap(1);
+    }
+    player().click("CategoryTitans");
+    for (int advert = 0; advert < 3 && !row.card; ++advert) {
+      player().click(button.object());
+      ASSERT_TRUE(player().sitThroughAdvert());
+    }
+    ASSERT_TRUE(button.canUse);
+    std::vector<std::string> shown;
+    std::vector<Rect> places;
+    for (const char* name : {"adsRequest", "remainTimeUnlock"})
+      if (Object& text = button.object().child(name); text.isActive()) {
+        shown.push_back(text.require<Label>().text);
+        places.push_back(text.require<Frame>().screenRect());
+      }
+    EXPECT_THAT(shown, testing::ElementsAreArray(row.shown));
+    if (places.size() == 2) EXPECT_FALSE(places[0].overlaps(places[1]));
+    player().click("CategoryTitans");
+  }
+}
+
 TEST_F(SkillBar, ATitansAdvertsCountOnTheBoardAndOnTheBarAlike) {
   // The titans' own buttons come with them; one made here is wired as the bar wires its own.
   Object& row = *scene().find("tag_bomb_skill_bt")->find("row");
