@@ -39,11 +39,16 @@ void CameraTouchEvent::onFrame() {
     return;
   }
   std::span<const Touch> touches = input().touches();
+  // A size that the fingers left past a bound stays, and the limits become its own.
+  if (touches.size() != 2 && std::exchange(isPinching, false))
+    CameraShake::SetCameraOthographicSize(CameraShake::mainCam->size);
+  // A finger that went down on the interface scrolls or presses it, and never moves the view.
+  bool onView = std::ranges::none_of(touches, &Touch::beganOverInterface);
   if (touches.size() == 1 && blockCameraMove)
     dragSpeed = minMaxDragSpeed.min;
-  else if (touches.size() == 1)
+  else if (touches.size() == 1 && onView)
     HandleDrag(touches[0]);
-  else if (touches.size() == 2)
+  else if (touches.size() == 2 && onView)
     HandleZoom(touches[0], touches[1]);
 
   // Also when the finger that began the drag was lifted together with another.
@@ -79,6 +84,8 @@ void CameraTouchEvent::HandleDrag(const Touch& touch) {
 void CameraTouchEvent::Drag(vec2 pixels) {
   if (glm::dot(pixels, pixels) <= 5) return;
   float dt = realDeltaTime();
+  // The camera's own size: a map's set-up puts it back to the start size without a pinch.
+  cameraSize = CameraShake::mainCam->size;
   dragSpeed = std::clamp(dragSpeed + dt * (minMaxDragSpeed.max - minMaxDragSpeed.min) * 3,
                          minMaxDragSpeed.min, minMaxDragSpeed.max);
   vec2 from = object().position();
@@ -98,11 +105,15 @@ void CameraTouchEvent::HandleZoom(const Touch& touchZero, const Touch& touchOne)
   cameraSize =
       std::clamp(camera.size + deltaMagnitudeDiff * kSizePerPinchedPixel,
                  MIN_CAMERA_SIZE - BOUNCE_BACK_DISTANCE, MAX_CAMERA_SIZE + BOUNCE_BACK_DISTANCE);
-  CameraShake::SetCameraOthographicSize(cameraSize);
-
+  // While the fingers are down, the limits are those of the size that the zoom springs back to:
+  // a pinch past the largest size must not push the view off a border that it then comes back
+  // to. The camera alone shows the stretch.
   float resting = std::clamp(cameraSize, MIN_CAMERA_SIZE, MAX_CAMERA_SIZE);
-  if (resting != cameraSize)
-    camera.size = smoothDamp(cameraSize, resting, zoomVelocity, BOUNCE_BACK_TIME, deltaTime());
+  CameraShake::SetCameraOthographicSize(resting);
+  isPinching = true;
+  camera.size = resting == cameraSize
+                    ? cameraSize
+                    : smoothDamp(cameraSize, resting, zoomVelocity, BOUNCE_BACK_TIME, deltaTime());
   ClampCameraPositionBounce();
 }
 

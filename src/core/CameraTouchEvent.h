@@ -45,6 +45,7 @@ class CameraTouchEvent : public Singleton<CameraTouchEvent> {
   vec2 mouseClickDownPos{0};
   float clickDownTime = 0;
   bool canDragCamera = false, cantDragCameraOnThisTouch = false, isDragging = false;
+  bool isPinching = false;
   float originalBottomYPos = 0;
   float cameraSize = MAX_CAMERA_SIZE;
 

@@ -99,6 +99,8 @@ void NewSkillButton::SetStatusMultiAds() {
     return;
   }
   UnlockButton();
+  // Counted in full on the menu's board: the count that showed on the cover would be behind.
+  if (buttonData->IsHaveWatchedEnoughRequiredAds()) UpdateAdsRequest();
   if (*remainTimeUnlockItem > 0) SetRemainTimeUnlockText();
 }
 

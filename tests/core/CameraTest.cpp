@@ -1,7 +1,10 @@
 #include "core/CameraShake.h"
 #include "core/CameraTouchEvent.h"
+#include "core/MainMap.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Frame.h"
 #include "support/SkillTest.h"
+#include "ui/TransferSceneMain.h"
 
 namespace Vornak::Quenlor {
 
@@ -28,6 +31,35 @@ class CameraTest : public TowersTest {
   void Lift() {
     input().fingerUp(1, input().pointer());
     player().wait(1);
+  }
+
+  /// Two fingers 600 pixels apart that close (positive) or spread by `pixels` over ten frames;
+  /// they stay down `held` seconds more before they lift.
+  void Pinch(float pixels, double held) {
+    vec2 left(660, 540), right(1260, 540);
+    input().fingerDown(2, left);
+    input().fingerDown(3, right);
+    player().frame();
+    for (int frame = 0; frame < 10; ++frame) {
+      input().fingerMove(3, right -= vec2(pixels / 10, 0));
+      player().frame();
+    }
+    player().wait(held);
+    input().fingerUp(2, left);
+    input().fingerUp(3, right);
+    player().wait(1);
+  }
+
+  /// How far the view moves by a slide of a finger, the second of two, so that the drag speed
+  /// has reached its top.
+  float DragDistance() {
+    float before = 0;
+    for (int slide = 0; slide < 2; ++slide) {
+      before = View().x;
+      Drag({-10, 0}, 10);
+      Lift();
+    }
+    return View().x - before;
   }
 };
 
@@ -67,6 +99,67 @@ TEST_F(CameraTest, TwoFingersAndTheWheelZoomWithinBounds) {
     }
     EXPECT_NEAR(CameraShake::mainCam->size, size, 0.1);
     EXPECT_TRUE(input().touches().empty());
+  }
+}
+
+TEST_F(CameraTest, AMapResetAfterAZoomBringsBackTheDragSpeedOfTheStartSize) {
+  float unzoomed = DragDistance();
+  Reset();
+  Pinch(-380, 0);
+  ASSERT_NEAR(CameraShake::mainCam->size, 45 - 380 * 0.065, 0.01);
+  player().click("ResetMapButton");
+  while (player().sitThroughAdvert()) {
+  }
+  Object& overlay = TransferSceneMain::instance->object();
+  ASSERT_TRUE(player().waitUntil([&] { return !overlay.isActive(); }, 10));
+  player().look(kTarget.x);
+  EXPECT_NEAR(DragDistance(), unzoomed, 0.01);
+}
+
+TEST_F(CameraTest, APinchPastTheLargestSizeLeavesTheViewOnTheBordersItWasOn) {
+  auto edges = [] {
+    return CameraShake::mainCam->screenToWorld(vec2(0)) -
+           vec2(MainMap::leftBorderPos->x, CameraShake::instance->originalCameraBottomPos.y);
+  };
+  for (auto [what, held] : {std::pair("held until the size is back", 1.0), {"lifted at once", 0}}) {
+    SCOPED_TRACE(what);
+    Reset();
+    player().look(-1000, -1000);
+    ASSERT_THAT(edges(), IsNear(vec2(0), 0.01f));
+    Pinch(400, held);
+    EXPECT_GT(CameraShake::mainCam->size, held ? 44.99 : 45.1);
+    EXPECT_THAT(edges(), IsNear(vec2(0), 0.01f));
+  }
+}
+
+TEST_F(CameraTest, AFingerThatWentDownOnTheInterfaceNeverMovesTheView) {
+  auto centre = [](std::string_view name) {
+    return scene().find(name)->require<Frame>().screenRect().centre();
+  };
+  player().click("CategoryTitans");
+  vec2 row = centre("TitanCameraManSkillButton");
+  struct Case {
+    const char* what;
+    vec2 from, to;
+    bool scrolls;
+  };
+  for (const Case& touch : std::initializer_list<Case>{
+           {"along the titan row", row + vec2(800, 0), row, true},
+           {"from a tab onto the city", centre("CaterogyExplosives"), vec2(1400, 700), false},
+       }) {
+    SCOPED_TRACE(touch.what);
+    player().look(kTarget.x);
+    vec2 view = View(), button = centre("TitanCameraManSkillButton");
+    input().fingerDown(1, touch.from);
+    player().frame();
+    for (int frame = 1; frame <= 30; ++frame) {
+      input().fingerMove(1, glm::mix(touch.from, touch.to, float(frame) / 30));
+      player().frame();
+    }
+    EXPECT_THAT(View(), IsNear(view, 0.001f));
+    Lift();
+    EXPECT_THAT(View(), IsNear(view, 0.001f));
+    EXPECT_EQ(centre("TitanCameraManSkillButton").x < button.x - 100, touch.scrolls);
   }
 }
 

@@ -136,6 +136,40 @@ TEST_F(Screens, TheMapListWidensWithTheWindowAndKeepsItsShapeWhenTheWindowChange
   }
 }
 
+TEST_F(Screens, TheMenusArtStaysClearOfItsPanelsAndButtonsFromFourThirdsToTwentyOneNinths) {
+  options.veteran = true;
+  AwaitOverlay();
+  auto rectOf = [](Object& object) { return object.require<Frame>().screenRect(); };
+  auto clear = [](const Rect& a, const Rect& b) {
+    return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+  };
+  Object& menu = UIMenu::instance->object();
+  Object& banner = scene().find("BannerAdvert")->child("card");
+  for (glm::ivec2 size :
+       {glm::ivec2(1024, 768), {1280, 720}, {1920, 1080}, {2400, 1080}, {2560, 1080}}) {
+    SCOPED_TRACE(size.x);
+    player().engine().resize(size);
+    player().wait(0.3);
+    std::vector<std::pair<std::string, Rect>> art, rest;
+    for (const char* name : {"logo", "breakingTower", "boardTitan"})
+      art.emplace_back(name, rectOf(menu.child(name)));
+    for (const char* name :
+         {"mapLength", "mapList", "boardTitle", "characterUnlockBoard", "RatePanelButton"})
+      rest.emplace_back(name, rectOf(menu.child(name)));
+    rest.emplace_back("SettingButton", rectOf(*player().findVisible("SettingButton")));
+    if (banner.isActive()) rest.emplace_back("banner", rectOf(banner));
+    Rect screen{vec2(0), vec2(size)};
+    for (size_t i = 0; i < art.size(); ++i) {
+      const auto& [name, place] = art[i];
+      EXPECT_TRUE(screen.contains(place.min) && screen.contains(place.max)) << name;
+      for (const auto& [other, there] : rest)
+        EXPECT_TRUE(clear(place, there)) << name << " on " << other;
+      for (size_t j = i + 1; j < art.size(); ++j)
+        EXPECT_TRUE(clear(place, art[j].second)) << name << " on " << art[j].first;
+    }
+  }
+}
+
 TEST_F(Screens, SwitchesChangedAndClosedWithoutSavingGoBackWhenThePanelOpensAgain) {
   AwaitOverlay();
   player().click("SettingButton");
@@ -313,6 +347,48 @@ TEST_F(SkillBar, TwoFingersOnTheMapReleaseNothingAndAStrayPressLeavesNoOneStuck)
 
 namespace Vornak::Quenlor {
 namespace {
+
+TEST_F(SkillBar, ATitanOpenedByItsLastAdvertShowsItsFullCountBesideItsTimeLeft) {
+  struct Case {
+    const char* where;
+    SkillID titan;
+    const char* card;
+    std::vector<const char*> shown;
+  };
+  for (const Case& row : std::initializer_list<Case>{
+           // The board stores the unlock time after it has told the bar, which shows no time then.
+           {"on the board", SkillID::ClockMan, "UnlockClockMan", {"3/3"}},
+           {"on the bar", SkillID::TitanTVMan, nullptr, {"3/3", "07:00"}},
+       }) {
+    SCOPED_TRACE(row.where);
+    NewSkillButton& button = ButtonOf(row.titan);
+    if (row.card) {
+      player().click("HomeButton");
+      ASSERT_TRUE(player().waitUntil([] { return !OverlayIsUp(); }, 4));
+      for (int advert = 0; advert < 3; ++advert) {
+        player().click(row.card);
+        ASSERT_TRUE(player().sitThroughAdvert());
+      }
+      player().startMap(1);
+    }
+    player().click("CategoryTitans");
+    for (int advert = 0; advert < 3 && !row.card; ++advert) {
+      player().click(button.object());
+      ASSERT_TRUE(player().sitThroughAdvert());
+    }
+    ASSERT_TRUE(button.canUse);
+    std::vector<std::string> shown;
+    std::vector<Rect> places;
+    for (const char* name : {"adsRequest", "remainTimeUnlock"})
+      if (Object& text = button.object().child(name); text.isActive()) {
+        shown.push_back(text.require<Label>().text);
+        places.push_back(text.require<Frame>().screenRect());
+      }
+    EXPECT_THAT(shown, testing::ElementsAreArray(row.shown));
+    if (places.size() == 2) EXPECT_FALSE(places[0].overlaps(places[1]));
+    player().click("CategoryTitans");
+  }
+}
 
 TEST_F(SkillBar, ATitansAdvertsCountOnTheBoardAndOnTheBarAlike) {
   // The titans' own buttons come with them; one made here is wired as the bar wires its own.

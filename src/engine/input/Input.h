@@ -23,6 +23,8 @@ struct Touch {
   bool overInterface = false;
   /// One of the two fingers that stand for the mouse wheel. The interface does not feel them.
   bool isWheel = false;
+  /// The interface lay under it when it went down: it is the interface's, wherever it goes.
+  bool beganOverInterface = false;
 
   bool isLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };

@@ -111,8 +111,10 @@ void Widgets::dispatchInput() {
   for (const Grip& grip : std::vector(grips_))
     if (!grip.object || !canBeTouched(*grip.object)) release(grip.by, false);
   // All of them first: a press may hide the very thing that was pressed.
-  for (Touch& touch : input().touches_)
+  for (Touch& touch : input().touches_) {
     touch.overInterface = !touch.isWheel && touchableAt(touch.position);
+    if (touch.phase == TouchPhase::Began) touch.beganOverInterface = touch.overInterface;
+  }
   for (const Touch& touch : input().touches())
     if (!touch.isWheel) guarded([&] { dispatch(touch); });
   dispatchKeys();
