@@ -385,7 +385,9 @@ TEST_F(SkillBar, ATitanOpenedByItsLastAdvertShowsItsFullCountBesideItsTimeLeft) 
         places.push_back(text.require<Frame>().screenRect());
       }
     EXPECT_THAT(shown, testing::ElementsAreArray(row.shown));
-    if (places.size() == 2) EXPECT_FALSE(places[0].overlaps(places[1]));
+    if (places.size() == 2) {
+      EXPECT_FALSE(places[0].overlaps(places[1]));
+    }
     player().click("CategoryTitans");
   }
 }
