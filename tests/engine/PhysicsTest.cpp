@@ -125,6 +125,26 @@ TEST_F(PhysicsTest, ARiderNeitherWakesNorKeepsAwakeTheSlabItMovesOn) {
   }
 }
 
+// A figure that came to rest with the slab under it falls asleep with it. When one part is woken,
+// the part that stands on the slab must not carry the slab's waking along with it.
+TEST_F(PhysicsTest, ASleepingRiderWokenByAJointedOneLeavesTheSlabAsleep) {
+  Object& slab = Box({0, kGround + 0.5f}, {8, 1});
+  Object& figure = Make(fmt::format(
+      R"({{"layer": "building", "position": [0, {}], "components": {{"Body": {{"rider": true}},
+          "BoxCollider": {{"size": [1, 1]}}}}, "children": [
+        {{"name": "arm", "layer": "building", "position": [0, 1.5],
+         "components": {{"Body": {{"rider": true}}, "BoxCollider": {{"size": [0.4, 1.5]}},
+         "HingeJoint": {{"connectedTo": "..", "anchor": [0, -0.75], "limits": [-1, 1]}}}}}}]}})",
+      kGround + 1.5f));
+  Body& arm = figure.child<Body>("arm");
+  ASSERT_TRUE(
+      player().waitUntil([&] { return !slab.require<Body>().isAwake() && !arm.isAwake(); }, 10));
+  arm.wake();
+  arm.addImpulse({0.05f, 0});
+  player().wait(0.5);
+  EXPECT_FALSE(slab.require<Body>().isAwake());
+}
+
 TEST_F(PhysicsTest, EveryContactThatBeganEndsHoweverItIsBrokenOff) {
   const std::function<void(Object&)> ways[] = {
       [](Object& o) { o.setActive(false); },

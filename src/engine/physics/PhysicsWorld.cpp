@@ -168,16 +168,12 @@ void PhysicsWorld::restStillBodies() {
 }
 
 void PhysicsWorld::standIn(b2Body& held) {
-  uint32_t now = gameClock().physicsSteps();
-  if (auto known = standIns_.find(&held); known != standIns_.end()) {
-    known->second.lastTouched = now;
-    return;
-  }
+  if (!heldByStandIns_.insert(&held).second) return;
   b2BodyDef def;
   def.type = b2_staticBody;
   def.position = held.GetPosition();
   def.angle = held.GetAngle();
-  StandIn copy{*bodyOf(held), {}, native.CreateBody(&def), now};
+  StandIn copy{&held, *bodyOf(held), {}, native.CreateBody(&def), gameClock().physicsSteps()};
   for (b2Fixture* piece = held.GetFixtureList(); piece; piece = piece->GetNext()) {
     if (piece->IsSensor()) continue;
     b2FixtureDef like;
@@ -189,19 +185,32 @@ void PhysicsWorld::standIn(b2Body& held) {
     copy.native->CreateFixture(&like);
     copy.colliders.emplace_back(colliderOf(*piece));
   }
-  standIns_.emplace(&held, std::move(copy));
+  standIns_.push_back(std::move(copy));
 }
 
+// A rider that the library wakes in mid-step, through a joint to one that is awake, would take
+// along what it touches by a contact that it last saw before that fell asleep. So whoever is
+// joined to an awake rider is woken before the step, and its contacts are seen to.
 void PhysicsWorld::noteSleepersUnderRiders() {
+  auto isRider = [](const b2Body& body) {
+    return body.GetType() == b2_dynamicBody && bodyOf(body) && bodyOf(body)->rider_;
+  };
+  std::vector<b2Body*> riders;
+  for (b2Body* body = native.GetBodyList(); body; body = body->GetNext())
+    if (body->IsAwake() && isRider(*body)) riders.push_back(body);
+  for (size_t i = 0; i < riders.size(); ++i)
+    for (b2JointEdge* edge = riders[i]->GetJointList(); edge; edge = edge->next)
+      if (!edge->other->IsAwake() && isRider(*edge->other)) {
+        edge->other->SetAwake(true);
+        riders.push_back(edge->other);
+      }
+
   std::vector<b2Body*>& asleep = contacts.asleepUnderRiders;
   asleep.clear();
-  for (b2Body* rider = native.GetBodyList(); rider; rider = rider->GetNext()) {
-    if (!rider->IsAwake() || rider->GetType() != b2_dynamicBody || !bodyOf(*rider)->rider_)
-      continue;
+  for (b2Body* rider : riders)
     for (b2ContactEdge* edge = rider->GetContactList(); edge; edge = edge->next)
       if (edge->other->GetType() == b2_dynamicBody && !edge->other->IsAwake())
         asleep.push_back(edge->other);
-  }
   std::ranges::sort(asleep);
 }
 
@@ -215,8 +224,8 @@ void PhysicsWorld::placeStandIns() {
 void PhysicsWorld::dropStaleStandIns() {
   constexpr uint32_t kStepsUntouched = 25;
   uint32_t now = gameClock().physicsSteps();
-  for (auto entry = standIns_.begin(); entry != standIns_.end();) {
-    auto& [held, copy] = *entry;
+  std::erase_if(standIns_, [&](StandIn& copy) {
+    const b2Body* held = copy.held;
     for (b2ContactEdge* edge = copy.native->GetContactList(); edge; edge = edge->next)
       if (edge->contact->IsTouching()) copy.lastTouched = now;
     auto hasMoved = [&] {
@@ -226,13 +235,12 @@ void PhysicsWorld::dropStaleStandIns() {
     bool stale = !copy.of || copy.of->native_ != held || held->IsAwake() || hasMoved() ||
                  !std::ranges::all_of(copy.colliders, [](auto& c) { return bool(c); }) ||
                  now - copy.lastTouched > kStepsUntouched;
-    if (!stale) {
-      ++entry;
-      continue;
+    if (stale) {
+      native.DestroyBody(copy.native);
+      heldByStandIns_.erase(held);
     }
-    native.DestroyBody(copy.native);
-    entry = standIns_.erase(entry);
-  }
+    return stale;
+  });
 }
 
 void PhysicsWorld::deliver() {

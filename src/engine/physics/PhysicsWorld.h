@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/physics/ContactTracker.h"
@@ -62,6 +62,7 @@ class PhysicsWorld {
  private:
   /// A fixed copy of a sleeping body, which its riders meet instead of it.
   struct StandIn {
+    const b2Body* held;
     Handle<Body> of;
     std::vector<Handle<Collider>> colliders;  ///< Whose fixtures it copies.
     b2Body* native;
@@ -76,7 +77,9 @@ class PhysicsWorld {
   void placeStandIns();
   void dropStaleStandIns();
 
-  std::unordered_map<b2Body*, StandIn> standIns_;  ///< By the body they copy.
+  /// In the order made, so that a run does not depend on where its bodies lie in memory.
+  std::vector<StandIn> standIns_;
+  std::unordered_set<const b2Body*> heldByStandIns_;
 
   std::vector<Handle<Body>> moved_, unweighed_, sleepers_;
   std::vector<Handle<Collider>> staleColliders_;

@@ -89,7 +89,10 @@ void HumanControl::onPhysicsStep() {
   if (isDead) return;
   bool wasInAir = std::exchange(inAir, totalFootCollision() == 0);
   if (inAir && !wasInAir) GoLimp();
-  if (inAir || !wasInAir) return;
+  if (!inAir && wasInAir) Land();
+}
+
+void HumanControl::Land() {
   head->force = headForce;
   PlantFeet();
   if (!std::exchange(hasStop, true)) StopWalking();
@@ -125,8 +128,9 @@ Routine HumanControl::MoveProcess() {
     co_await seconds(rng().between(0.4f, 0.65f));
     bool hasFooting = totalFootCollision() > 0;
     // What is still moving would be kept moving: it waits until that has come to rest.
-    if (walkCoroutine && StandsOnMovingBody()) StopWalking();
-    if (hasFooting && !walkCoroutine && !StandsOnMovingBody()) {
+    const bool waits = hasFooting && StandsOnMovingBody();
+    if (walkCoroutine && waits) StopWalking();
+    if (hasFooting && !walkCoroutine && !waits) {
       walkCoroutine = start(Move());
       stopMoveCorou.stop();
     } else if (!hasFooting && walkCoroutine && !stopMoveCorou) {

@@ -69,6 +69,7 @@ class HumanControl : public Component {
   void Step(const Leg& swinging, const Leg& standing);
   void PlantFeet();
   void StopWalking();
+  void Land();
   void GoLimp();
   void ShedLooseParts();
 
