@@ -2,6 +2,7 @@
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
 #include "support/SkillTest.h"
+#include "ui/SettingMain.h"
 #include "weapons/BombBase.h"
 #include "weapons/BulletBase.h"
 
@@ -59,6 +60,31 @@ TEST_F(Bombs, AClusterOpensIntoNineAfterTwoSeconds) {
   EXPECT_EQ(FindActive("MiniClusterBombs").size(), 0);
   player().wait(0.1);
   EXPECT_EQ(FindActive("MiniClusterBombs").size(), 9);
+}
+
+TEST_F(Bombs, AChargeBlinksWhileEffectsAreOnAndIsLitWhenTheyAreOff) {
+  auto light = [](Object& charge) -> SpriteRenderer& {
+    return charge.child<SpriteRenderer>("signalSprite");
+  };
+  *SettingMain::effectIsOn = true;
+  Object& charge = SpawnSkillObject(PrefabsSkillName::C4, vec2(kOpenGround, kGround + 1));
+  EXPECT_EQ(light(charge).object().localScale().x, 0);
+  EXPECT_NEAR(light(charge).color.a, 0.7f, 1e-3f);
+  // Taken back halfway through a blink, faded and swollen.
+  player().wait(1.2);
+  ASSERT_GT(light(charge).object().localScale().x, 0.5f);
+  ASSERT_LT(light(charge).color.a, 0.6f);
+  PoolMgr::Despawn(charge);
+
+  *SettingMain::effectIsOn = false;
+  Object& again = SpawnSkillObject(PrefabsSkillName::C4, vec2(kOpenGround, kGround + 1));
+  ASSERT_EQ(&again, &charge);
+  for (int check = 0; check < 3; ++check) {
+    EXPECT_EQ(light(again).object().localScale(), vec3(1));
+    EXPECT_EQ(light(again).color.a, 1);
+    EXPECT_TRUE(light(again).isActive());
+    player().wait(0.7);
+  }
 }
 
 TEST_F(Bombs, AnAtomBombInWaterDigsACraterThatTheWaterFills) {

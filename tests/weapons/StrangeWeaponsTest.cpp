@@ -192,6 +192,17 @@ TEST_F(StrangeWeapons, TheSwordRecordsOnlyFastMovesAndAtMostAHundredOfThem) {
   }
 }
 
+TEST_F(StrangeWeapons, TheSwordThrowsSparksWhateverTheEffectsSetting) {
+  for (bool effects : {true, false}) {
+    SCOPED_TRACE(effects);
+    *SettingMain::effectIsOn = effects;
+    Choose(SkillID::LaserSword);
+    player().swipe(0.1, {kTarget + vec2(-20, 0), kTarget + vec2(20, 0)});
+    EXPECT_TRUE(player().waitUntil([] { return !FindActive("LaserSwordSpark").empty(); }, 0.5));
+    Reset();
+  }
+}
+
 TEST_F(StrangeWeapons, AtMostFiveYoYosWhirrAndOnlyThoseThatDidMakeRoomWhenTheyGo) {
   struct Case {
     int yoyos;
