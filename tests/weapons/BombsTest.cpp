@@ -5,6 +5,7 @@
 #include "ui/SettingMain.h"
 #include "weapons/BombBase.h"
 #include "weapons/BulletBase.h"
+#include "weapons/bombs/MiniClusterBombs.h"
 
 namespace Vornak::Quenlor {
 
@@ -60,6 +61,23 @@ TEST_F(Bombs, AClusterOpensIntoNineAfterTwoSeconds) {
   EXPECT_EQ(FindActive("MiniClusterBombs").size(), 0);
   player().wait(0.1);
   EXPECT_EQ(FindActive("MiniClusterBombs").size(), 9);
+}
+
+TEST_F(Bombs, AGliderThatMeetsNothingIsPutBackAfterTwentySecondsOfDiving) {
+  Object& glider = SpawnSkillObject(PrefabsSkillName::ClusterMiniBombs, vec2(0));
+  // Below its dive height, it dives at once; upside down and no longer spinning, its dive goes
+  // straight up, past the top of the map, for as long as it goes on.
+  glider.require<MiniClusterBombs>().SetStartForMiniClusterBombs({kOpenGround, kGround + 20},
+                                                                 vec2(0), true);
+  glider.setAngle(180);
+  glider.require<Body>().setAngularVelocity(0);
+  player().wait(MiniClusterBombs::kLongestDive - 0.5);
+  ASSERT_TRUE(glider.isActive());
+  EXPECT_GT(glider.position().y, 1000);
+  player().wait(1);
+  EXPECT_FALSE(glider.isActive());
+  EXPECT_FALSE(glider.require<BombBase>().bombInfo.isExplode);
+  EXPECT_EQ(&SpawnSkillObject(PrefabsSkillName::ClusterMiniBombs, vec2(0)), &glider);
 }
 
 TEST_F(Bombs, AChargeBlinksWhileEffectsAreOnAndIsLitWhenTheyAreOff) {
