@@ -1,12 +1,14 @@
 #include "core/Audio.h"
 #include "core/CameraTouchEvent.h"
 #include "core/Ground.h"
+#include "core/Spawn.h"
 #include "skills/SkillsToggle.h"
 #include "support/SkillTest.h"
 #include "titans/pilots/AstroDuchess.h"
 #include "titans/pilots/AstroPartBase.h"
 #include "titans/pilots/AstroToilet.h"
 #include "ui/UIMain.h"
+#include "weapons/bombs/C4.h"
 #include "weapons/strange/BlackHole.h"
 
 namespace Vornak::Quenlor {
@@ -209,6 +211,19 @@ TEST_F(Pilots, AHitOnAnyPartHoldsThePilotStillForAFifthOfASecondAndEachHitAgainP
     player().wait(0.1);
     EXPECT_GT(body.velocity().x, pilot.moveSpeed * 0.9f);
   }
+}
+
+TEST_F(Pilots, ABlastHurtsAPilotAsItHurtsATitan) {
+  auto& pilot = Drop<AstroToilet>(SkillID::AstroToilet, kSky);
+  player().wait(0.5);
+  auto hurt = [&] {
+    return std::ranges::count_if(pilot.object().getInChildren<ObjBase>(),
+                                 [](ObjBase* part) { return part->health < part->maxHealth; });
+  };
+  ASSERT_EQ(hurt(), 0);
+  Object& charge = SpawnSkillObject(PrefabsSkillName::C4, pilot.Up_BodyRb2->object().position());
+  charge.require<C4>().Trigger();
+  EXPECT_GT(hurt(), 0);
 }
 
 TEST_F(Pilots, TheChaosThrowsWhatItKeptAlongTheStickAndOnlyAHoldOfOverASecondIsHeard) {
