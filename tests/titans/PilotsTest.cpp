@@ -2,6 +2,7 @@
 #include "core/CameraTouchEvent.h"
 #include "core/Ground.h"
 #include "core/Spawn.h"
+#include "engine/physics/Joint.h"
 #include "skills/SkillsToggle.h"
 #include "support/SkillTest.h"
 #include "titans/pilots/AstroDuchess.h"
@@ -210,6 +211,31 @@ TEST_F(Pilots, AHitOnAnyPartHoldsThePilotStillForAFifthOfASecondAndEachHitAgainP
     EXPECT_LT(body.velocity().x, pilot.moveSpeed * 0.5f);
     player().wait(0.1);
     EXPECT_GT(body.velocity().x, pilot.moveSpeed * 0.9f);
+  }
+}
+
+// A turn mirrors the pilot, and with it the angles of its joints: an elbow that bends one way
+// facing right must bend the other way, as seen unmirrored, facing left.
+TEST_F(Pilots, AnElbowBendsTheSameWayWhicheverWayThePilotFaces) {
+  auto& pilot = Drop<AstroDuchess>(SkillID::AstroDuchess, kSky);
+  auto& elbow = pilot.object().child<HingeJoint>("Low_Arm1");
+  const Range facingRight = elbow.limits();
+  for (float way : {-1.f, 1.f, -1.f}) {
+    SCOPED_TRACE(way);
+    Fly(player(), {way, 0}, 0.1);
+    ASSERT_EQ(pilot.object().localScale().x, way);
+    float least = 1e9f, most = -1e9f;
+    for (vec2 aim : {vec2(way, -1), vec2(way, 1), vec2(-way, 0), vec2(0, -1)}) {
+      player().stick("AttackJoystick", aim);
+      for (int frame = 0; frame < 60; ++frame) {
+        player().frame();
+        least = std::min(least, elbow.angle() * way);
+        most = std::max(most, elbow.angle() * way);
+      }
+    }
+    player().stick("AttackJoystick", vec2(0));
+    EXPECT_GE(least, facingRight.min - 3);
+    EXPECT_LE(most, facingRight.max + 3);
   }
 }
 
