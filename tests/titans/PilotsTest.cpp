@@ -173,7 +173,7 @@ TEST_F(Pilots, TheCannonsFireAVolleyOfThreeFromTheirMuzzlesAtMostEachTwoSecondsE
 TEST_F(Pilots, PushedTowardATowerFromEitherSideTheCannonsWreckIt) {
   for (auto [from, way] : {std::pair{kLeftOfTower, 1.f}, std::pair{kRightOfTower, -1.f}}) {
     SCOPED_TRACE(way);
-    Drop<AstroToilet>(SkillID::AstroToilet, from + vec2(-8 * way, 0));
+    auto& pilot = Drop<AstroToilet>(SkillID::AstroToilet, from + vec2(-8 * way, 0));
     Fly(player(), {way, 0}, 0.05);
     int heard = Started(audioEnum::BallLightningAttack);
     player().stick("AttackJoystick", {way, 0});
@@ -182,6 +182,8 @@ TEST_F(Pilots, PushedTowardATowerFromEitherSideTheCannonsWreckIt) {
     EXPECT_GT(Harmed(), 8);
     // The volley's three land together, and are heard as one.
     EXPECT_EQ(Started(audioEnum::BallLightningAttack), heard + 1);
+    // A pilot is no skill object: the map's reload leaves it, and only its leaving ends it.
+    pilot.object().destroy();
     Reset();
   }
 }
