@@ -66,10 +66,8 @@ void Upward::SwitchOnSkills() {
   if (SkillsToggle::instance) SkillsToggle::instance->object().setActive(true);
 }
 
-// Not below 0: the tanks sent before the skill was chosen again have been forgotten.
-void Upward::LowerTankCount() {
-  if (*TankManager::numberOfTank > 0) --*TankManager::numberOfTank;
-}
+// Below 0 when the tanks sent before the skill was chosen again drive back after it.
+void Upward::LowerTankCount() { --*TankManager::numberOfTank; }
 
 std::optional<NodeID> Upward::BlockKindOf(const Object& object) {
   if (auto* block = object.get<ObjBase>()) return block->ID;

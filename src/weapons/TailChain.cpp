@@ -87,7 +87,7 @@ void TailChain::read(Fields& fields) {
 void TailChain::Follow(Handle<Object> leader, std::vector<Handle<Object>> parts) {
   leader_ = leader;
   parts_ = std::move(parts);
-  std::vector<vec2> back{steer ? steer(leader_->position()) : leader_->position()};
+  std::vector<vec2> back{leader_->position()};
   for (auto part = parts_.rbegin(); part != parts_.rend(); ++part)
     back.push_back((*part)->position());
   track_.Reset(back);
@@ -97,8 +97,7 @@ void TailChain::Follow(Handle<Object> leader, std::vector<Handle<Object>> parts)
 void TailChain::onLateFrame() {
   if (!leader_ || parts_.empty()) return;
   float length = spacing * float(parts_.size() - 1);
-  vec2 lead = steer ? steer(leader_->position()) : leader_->position();
-  track_.Record(lead, spacing / 4);
+  track_.Record(leader_->position(), spacing / 4);
   if (anchor) track_.Settle(anchor->position(), anchorPull, length, deltaTime());
   Lay();
   track_.Trim(length);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -52,8 +51,6 @@ class TailChain : public Component {
   /// With an anchor, the tail is drawn toward it at `anchorPull` a second.
   Handle<Object> anchor;
   float anchorPull = 0;
-  /// Where the chain leads, given where its leader is; by default the leader itself.
-  std::function<vec2(vec2)> steer;
 
   void read(Fields& fields) override;
   /// Starts following `leader`, from where the parts are now.

@@ -42,6 +42,15 @@ void BlockBase::read(Fields& fields) {
   if (factorCollisionDamager <= 0) throw ContentError("factorCollisionDamager: must be above zero");
 }
 
+void BlockBase::AttachObjToBlock(Object& objTransform) {
+  // The holder undoes the block's own scale: under a block stretched along one axis, a turned
+  // child would be sheared.
+  vec3 scale = object().localScale();
+  auto undo = [](float axis) { return axis == 0 ? 1 : 1 / axis; };
+  objectsAttachOnBlock->setLocalScale(vec3(undo(scale.x), undo(scale.y), undo(scale.z)));
+  objTransform.setParent(objectsAttachOnBlock);
+}
+
 void BlockBase::onCreate() {
   ObjBase::onCreate();
   fj2 = object().get<FixedJoint>();

@@ -34,8 +34,9 @@ class BlockBase : public ObjBase,
   void BreakThisFixedJoint() override;
   /// Frees the blocks that hold on to this one.
   void BreakFixedJointAttachToThis();
-  /// It goes back to the pool when the block is deactivated.
-  void AttachObjToBlock(Object& objTransform) { objTransform.setParent(objectsAttachOnBlock); }
+  /// It goes back to the pool when the block is deactivated. It keeps its own shape on a block
+  /// that is scaled, whichever way it is turned.
+  void AttachObjToBlock(Object& objTransform);
 
   void IStartBurn() override;
   void IEnterWater(vec2) final;

@@ -48,6 +48,20 @@ TEST_F(Pool, AnEffectReturnsItselfWhenItsLastParticleHasGone) {
   EXPECT_EQ(SpawnEffect(PrefabsEffectName::DirtFromBuildingBreak3, vec2(0)), &dust);
 }
 
+using BrokenTemplate = GameTest;
+
+// The templates are read once, from files indexed at start, so asking again cannot mend one;
+// it would only say so again.
+TEST_F(BrokenTemplate, GivesNothingAndIsReportedOnceHoweverOftenItIsAskedFor) {
+  WriteAsset("Effects/IceSpark.json", "{\"components\": ");
+  player();
+  EXPECT_EQ(SpawnEffect(PrefabsEffectName::IceSpark, vec2(0)), nullptr);
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Effects/IceSpark.json")));
+  for (int ask = 0; ask < 3; ++ask)
+    EXPECT_EQ(SpawnEffect(PrefabsEffectName::IceSpark, vec2(0)), nullptr);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST(PrefabPaths, FollowTheirFolders) {
   EXPECT_EQ(PrefabConfig::skillPath(PrefabsSkillName::LoudSpeakerBomb), "Object/LoudspeakerBomb");
   EXPECT_EQ(PrefabConfig::skillPath(PrefabsSkillName::ThunderEffect), "Effects/ThunderEffect");

@@ -1,12 +1,15 @@
 #include "core/Audio.h"
 #include "core/CameraTouchEvent.h"
 #include "core/Ground.h"
+#include "core/Spawn.h"
+#include "engine/physics/Joint.h"
 #include "skills/SkillsToggle.h"
 #include "support/SkillTest.h"
 #include "titans/pilots/AstroDuchess.h"
 #include "titans/pilots/AstroPartBase.h"
 #include "titans/pilots/AstroToilet.h"
 #include "ui/UIMain.h"
+#include "weapons/bombs/C4.h"
 #include "weapons/strange/BlackHole.h"
 
 namespace Vornak::Quenlor {
@@ -170,7 +173,7 @@ TEST_F(Pilots, TheCannonsFireAVolleyOfThreeFromTheirMuzzlesAtMostEachTwoSecondsE
 TEST_F(Pilots, PushedTowardATowerFromEitherSideTheCannonsWreckIt) {
   for (auto [from, way] : {std::pair{kLeftOfTower, 1.f}, std::pair{kRightOfTower, -1.f}}) {
     SCOPED_TRACE(way);
-    Drop<AstroToilet>(SkillID::AstroToilet, from + vec2(-8 * way, 0));
+    auto& pilot = Drop<AstroToilet>(SkillID::AstroToilet, from + vec2(-8 * way, 0));
     Fly(player(), {way, 0}, 0.05);
     int heard = Started(audioEnum::BallLightningAttack);
     player().stick("AttackJoystick", {way, 0});
@@ -179,6 +182,8 @@ TEST_F(Pilots, PushedTowardATowerFromEitherSideTheCannonsWreckIt) {
     EXPECT_GT(Harmed(), 8);
     // The volley's three land together, and are heard as one.
     EXPECT_EQ(Started(audioEnum::BallLightningAttack), heard + 1);
+    // A pilot is no skill object: the map's reload leaves it, and only its leaving ends it.
+    pilot.object().destroy();
     Reset();
   }
 }
@@ -209,6 +214,44 @@ TEST_F(Pilots, AHitOnAnyPartHoldsThePilotStillForAFifthOfASecondAndEachHitAgainP
     player().wait(0.1);
     EXPECT_GT(body.velocity().x, pilot.moveSpeed * 0.9f);
   }
+}
+
+// A turn mirrors the pilot, and with it the angles of its joints: an elbow that bends one way
+// facing right must bend the other way, as seen unmirrored, facing left.
+TEST_F(Pilots, AnElbowBendsTheSameWayWhicheverWayThePilotFaces) {
+  auto& pilot = Drop<AstroDuchess>(SkillID::AstroDuchess, kSky);
+  auto& elbow = pilot.object().child<HingeJoint>("Low_Arm1");
+  const Range facingRight = elbow.limits();
+  for (float way : {-1.f, 1.f, -1.f}) {
+    SCOPED_TRACE(way);
+    Fly(player(), {way, 0}, 0.1);
+    ASSERT_EQ(pilot.object().localScale().x, way);
+    float least = 1e9f, most = -1e9f;
+    for (vec2 aim : {vec2(way, -1), vec2(way, 1), vec2(-way, 0), vec2(0, -1)}) {
+      player().stick("AttackJoystick", aim);
+      for (int frame = 0; frame < 60; ++frame) {
+        player().frame();
+        least = std::min(least, elbow.angle() * way);
+        most = std::max(most, elbow.angle() * way);
+      }
+    }
+    player().stick("AttackJoystick", vec2(0));
+    EXPECT_GE(least, facingRight.min - 3);
+    EXPECT_LE(most, facingRight.max + 3);
+  }
+}
+
+TEST_F(Pilots, ABlastHurtsAPilotAsItHurtsATitan) {
+  auto& pilot = Drop<AstroToilet>(SkillID::AstroToilet, kSky);
+  player().wait(0.5);
+  auto hurt = [&] {
+    return std::ranges::count_if(pilot.object().getInChildren<ObjBase>(),
+                                 [](ObjBase* part) { return part->health < part->maxHealth; });
+  };
+  ASSERT_EQ(hurt(), 0);
+  Object& charge = SpawnSkillObject(PrefabsSkillName::C4, pilot.Up_BodyRb2->object().position());
+  charge.require<C4>().Trigger();
+  EXPECT_GT(hurt(), 0);
 }
 
 TEST_F(Pilots, TheChaosThrowsWhatItKeptAlongTheStickAndOnlyAHoldOfOverASecondIsHeard) {

@@ -1,5 +1,6 @@
 #include "core/CameraShake.h"
 #include "core/CameraTouchEvent.h"
+#include "core/MainMap.h"
 #include "core/PoolMgr.h"
 #include "engine/render/Camera.h"
 #include "skills/SkillsToggle.h"
@@ -118,6 +119,32 @@ INSTANTIATE_TEST_SUITE_P(Titans, EveryTitan,
                                          TitanCase{SkillID::ToiletEmperor, /*flies=*/true},
                                          TitanCase{SkillID::TitanRadio, /*flies=*/true}),
                          TitanCaseName);
+
+using LeavingTitan = TowersTest;
+
+// A flying titan shows the panel as it takes off and is gone 3 s later: one still flying away
+// when the map is reset must not go on into the new one and wreck it.
+TEST_F(LeavingTitan, IsGoneWithTheMapThatItLeft) {
+  // Onto the second tower, whose new copy it would rise through.
+  Choose(SkillID::TitanCameraMan);
+  player().tap({kTarget.x, 0});
+  ASSERT_TRUE(player().waitUntil([] { return UIMain::instance->ControlTitanUI->isActive(); }, 5));
+  player().wait(1);
+  player().click("CloseSpeakerMan");
+  player().click("ResetMapButton");
+  // Behind the overlay, which covers the screen in a moment.
+  player().wait(1);
+  EXPECT_TRUE(FindActive("CameraMan").empty());
+  player().wait(3);
+  std::vector<BlockBase*> blocks = MainMap::instance->MapLoadFromFile->getInChildren<BlockBase>();
+  ASSERT_FALSE(blocks.empty());
+  EXPECT_EQ(std::ranges::count_if(blocks,
+                                  [](BlockBase* block) {
+                                    return block->health < block->maxHealth ||
+                                           block->rb2->isAwake();
+                                  }),
+            0);
+}
 
 }  // namespace
 

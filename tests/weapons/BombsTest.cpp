@@ -2,8 +2,10 @@
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
 #include "support/SkillTest.h"
+#include "ui/SettingMain.h"
 #include "weapons/BombBase.h"
 #include "weapons/BulletBase.h"
+#include "weapons/bombs/MiniClusterBombs.h"
 
 namespace Vornak::Quenlor {
 
@@ -59,6 +61,48 @@ TEST_F(Bombs, AClusterOpensIntoNineAfterTwoSeconds) {
   EXPECT_EQ(FindActive("MiniClusterBombs").size(), 0);
   player().wait(0.1);
   EXPECT_EQ(FindActive("MiniClusterBombs").size(), 9);
+}
+
+TEST_F(Bombs, AGliderThatMeetsNothingIsPutBackAfterTwentySecondsOfDiving) {
+  Object& glider = SpawnSkillObject(PrefabsSkillName::ClusterMiniBombs, vec2(0));
+  // Below its dive height, it dives at once; upside down and no longer spinning, its dive goes
+  // straight up, past the top of the map, for as long as it goes on.
+  glider.require<MiniClusterBombs>().SetStartForMiniClusterBombs({kOpenGround, kGround + 20},
+                                                                 vec2(0), true);
+  glider.setAngle(180);
+  glider.require<Body>().setAngularVelocity(0);
+  player().wait(MiniClusterBombs::kLongestDive - 0.5);
+  ASSERT_TRUE(glider.isActive());
+  EXPECT_GT(glider.position().y, 1000);
+  player().wait(1);
+  EXPECT_FALSE(glider.isActive());
+  EXPECT_FALSE(glider.require<BombBase>().bombInfo.isExplode);
+  EXPECT_EQ(&SpawnSkillObject(PrefabsSkillName::ClusterMiniBombs, vec2(0)), &glider);
+}
+
+TEST_F(Bombs, AChargeBlinksWhileEffectsAreOnAndIsLitWhenTheyAreOff) {
+  auto light = [](Object& charge) -> SpriteRenderer& {
+    return charge.child<SpriteRenderer>("signalSprite");
+  };
+  *SettingMain::effectIsOn = true;
+  Object& charge = SpawnSkillObject(PrefabsSkillName::C4, vec2(kOpenGround, kGround + 1));
+  EXPECT_EQ(light(charge).object().localScale().x, 0);
+  EXPECT_NEAR(light(charge).color.a, 0.7f, 1e-3f);
+  // Taken back halfway through a blink, faded and swollen.
+  player().wait(1.2);
+  ASSERT_GT(light(charge).object().localScale().x, 0.5f);
+  ASSERT_LT(light(charge).color.a, 0.6f);
+  PoolMgr::Despawn(charge);
+
+  *SettingMain::effectIsOn = false;
+  Object& again = SpawnSkillObject(PrefabsSkillName::C4, vec2(kOpenGround, kGround + 1));
+  ASSERT_EQ(&again, &charge);
+  for (int check = 0; check < 3; ++check) {
+    EXPECT_EQ(light(again).object().localScale(), vec3(1));
+    EXPECT_EQ(light(again).color.a, 1);
+    EXPECT_TRUE(light(again).isActive());
+    player().wait(0.7);
+  }
 }
 
 TEST_F(Bombs, AnAtomBombInWaterDigsACraterThatTheWaterFills) {

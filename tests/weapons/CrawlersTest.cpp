@@ -7,6 +7,7 @@
 #include "weapons/TailChain.h"
 #include "weapons/creatures/SkibidiScientist.h"
 #include "weapons/creatures/UFO.h"
+#include "weapons/creatures/Worm.h"
 #include "weapons/strange/TeleportGate.h"
 #include "world/BlockBase.h"
 #include "world/ObjBase.h"
@@ -152,6 +153,27 @@ TEST_F(Crawlers, TheMouthSwallowsBombsWholeAndBitesWhatElseItTakesInFor500) {
   EXPECT_FALSE(bomb.isActive());
   EXPECT_FALSE(bomb.bombInfo.isExplode);
   EXPECT_NEAR(block.health, 400, 0.01f);
+}
+
+TEST_F(Crawlers, TheWormBitesDownToThirtyBelowThePointTapped) {
+  // A point on open ground: six bites from 40 above it to 30 below, into the earth.
+  constexpr vec2 kPoint{kOpenGround, kGround + 1};
+  Choose(SkillID::Worm);
+  player().tap(kPoint);
+  std::vector<Object*> worms = FindActive("Worm");
+  ASSERT_EQ(worms.size(), 1);
+  Handle<Object> prey = worms[0]->child("prey");
+  Handle<CreateWormBody> body = worms[0]->child<CreateWormBody>("body");
+  // It rises for 3 s, sways for 3.2 or 4 and swings for 2: from 9 s to 14.2 s it is biting.
+  player().wait(9);
+  float lowestPrey = 1e9f, lowestHead = 1e9f;
+  for (int frame = 0; frame < 5.2 / Player::kFrame; ++frame) {
+    player().frame();
+    lowestPrey = std::min(lowestPrey, prey->position().y);
+    lowestHead = std::min(lowestHead, body->head->position().y);
+  }
+  EXPECT_NEAR(lowestPrey, kPoint.y - 30, 0.5f);
+  EXPECT_LT(lowestHead, kGround);
 }
 
 TEST_F(Crawlers, TapsTooCloseTogetherAreRefused) {

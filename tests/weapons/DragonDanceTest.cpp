@@ -113,15 +113,24 @@ TEST_F(Dragons, ItFadesAfterFourToFiveSecondsAndLeavesNothing) {
   ASSERT_TRUE(dragon);
   EXPECT_EQ(sprite->color.a, 1);
   // The fade of 1.5 s begins 4 to 5 s after the launch, and 2 s after it began the dragon is gone.
+  // It fades where it is, with no way out of its own; its target is set back to where it began,
+  // the end of this short path being long passed.
   float faintest = 1;
+  size_t portals = 0;
+  bool targetAtTheStart = true;
   ASSERT_TRUE(player().waitUntil(
       [&] {
         if (!dragon) return true;
         faintest = std::min(faintest, sprite->color.a);
+        portals = std::max(portals, FindActive("DragonDancePortal").size());
+        if (sprite->color.a < 1)
+          targetAtTheStart &= glm::distance(dance.follow->position(), kSky) < 1e-3f;
         return false;
       },
       3.2));
   EXPECT_LT(faintest, 0.01f);
+  EXPECT_EQ(portals, 0);
+  EXPECT_TRUE(targetAtTheStart);
   EXPECT_GE(gameTime() - launched, 6 - 0.05f);
   EXPECT_LE(gameTime() - launched, 7 + 0.05f);
   EXPECT_TRUE(std::ranges::none_of(parts, [](const Handle<Object>& part) { return bool(part); }));

@@ -109,6 +109,41 @@ TEST_F(Guns, ADartSticksInTheGroundUnhurtAndFliesAgainAfterItsBlockBreaks) {
   EXPECT_NE(next, block);
 }
 
+TEST_F(Guns, DartsStickInAWallOfAnySizeAndKeepTheirShapeOnIt) {
+  // Walls as the maps size them: thin, and widened by their scale.
+  for (vec2 scale : {vec2(1), vec2(1.5625f, 1), vec2(2.34f, 1)}) {
+    SCOPED_TRACE(fmt::format("{} x {}", scale.x, scale.y));
+    std::vector<Handle<Object>> wall;
+    for (float y : {2.f, 6.f, 10.f}) {
+      Object& brick = Spawn("Blocks/BrickWall", {46, kGround + y});
+      brick.setLocalScale(vec3(scale, 1));
+      brick.require<Body>().setKind(BodyKind::Static);
+      // Five darts would break one brick, and a broken brick lets go of what sticks in it.
+      auto& block = brick.require<BlockBase>();
+      block.health = block.maxHealth = 1000;
+      wall.emplace_back(brick);
+    }
+    Choose(SkillID::ClickGun);
+    player().swipe(0.3, {kOpenGround, kOpenGround + vec2(3, 1.5f)});
+    ASSERT_TRUE(player().waitUntil([] { return FindActive("ClickGunBullet").size() == 5; }, 0.5));
+    player().wait(0.3);
+    int stuck = 0;
+    for (Object* dart : FindActive("ClickGunBullet")) {
+      if (dart->require<Body>().kind() != BodyKind::Kinematic || !dart->getInParents<BlockBase>())
+        continue;
+      ++stuck;
+      Affine pose = dart->transform();
+      EXPECT_NEAR(glm::length(pose.x), 1, 1e-3f);
+      EXPECT_NEAR(glm::length(pose.y), 1, 1e-3f);
+      EXPECT_NEAR(glm::dot(pose.x, pose.y), 0, 1e-3f);
+    }
+    EXPECT_EQ(stuck, 5);
+    EXPECT_TRUE(FindActive("ClickGunBulletContactWater").empty());
+    for (Handle<Object>& brick : wall) PoolMgr::Despawn(*brick);
+    Reset();
+  }
+}
+
 TEST_F(Guns, ADartInWaterSlowsToAFifthAndSinks) {
   DigInGround::instance->Ground().carveBasin(cornersOf({{28, kGround - 10}, {44, kGround + 1}}));
   Make(

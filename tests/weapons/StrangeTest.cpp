@@ -174,6 +174,32 @@ TEST_F(Strange, TheCollapseThrowsWhatWasKeptAndSkipsWhatHasGone) {
   }
 }
 
+TEST_F(Strange, AKeptBlockComesBackAloneAndIsNotPulledBackToWhereItStood) {
+  auto& hole = SpawnSkillObject(PrefabsSkillName::BlackHole, kOpenSky).require<BlackHole>();
+  BlackHoleSuck& core = *hole.blackHoleSuck;
+  // Welded blocks go in from the top of the city down, so that what each is welded to still
+  // stands, until the core keeps one.
+  std::vector<BlockBase*> blocks = MainMap::instance->MapLoadFromFile->getInChildren<BlockBase>();
+  std::ranges::sort(blocks, std::greater(),
+                    [](BlockBase* block) { return block->object().position().y; });
+  BlockBase* kept = nullptr;
+  for (BlockBase* block : blocks) {
+    if (!block->object().get<Joint>()) continue;
+    core.onTriggerEnter(block->object().require<Collider>());
+    if (!core.holdBackAfewItem.empty()) {
+      kept = block;
+      break;
+    }
+  }
+  ASSERT_NE(kept, nullptr);
+  hole.object().setActive(false);
+  player().wait(1);
+  core.Explode();
+  player().wait(0.5);
+  // Thrown at 50 at most from within 5 of the centre, and falling.
+  EXPECT_LT(glm::distance(kept->object().position(), kOpenSky), 5 * 1.5f + 25 + 2);
+}
+
 TEST_F(Strange, ABombThroughAGateComesOutOfTheOtherPortAtTheMirroredOffset) {
   // Below the caption that names the skill at the top of the screen.
   constexpr vec2 kIn{kOpenSky.x, 15}, kOut{kTarget.x + 40, 20};

@@ -1,3 +1,4 @@
+#include "core/Audio.h"
 #include "core/CameraShake.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
@@ -56,8 +57,20 @@ TEST_F(StrangeWeapons, AMeteoriteBurstsAFewDozenUnitsAboveWhatLiesBelowAndShower
                       .raycast({row.x, 40}, {0, -1}, 100,
                                TagAndLayer::GetBuildingBlockLayer() | TagAndLayer::groundLayerMask)
                       ->point.y;
+    // It has no sound of its own: it bursts as any bomb does.
+    auto heard = [](audioEnum sound) {
+      return Audio::instance->soundList.at(sound).TimesStarted();
+    };
+    auto explosions = [&] {
+      return heard(audioEnum::MediumExplosion) + heard(audioEnum::HardExplosion);
+    };
+    int flying = heard(audioEnum::MeteorFly), bursting = heard(audioEnum::MeteorExplode),
+        exploded = explosions();
     MeteoriteBlock& meteorite = LaunchMeteorite({row.x, 0}, {row.x, -10});
     ASSERT_TRUE(player().waitUntil([&] { return meteorite.bombInfo.isExplode; }, 3));
+    EXPECT_EQ(heard(audioEnum::MeteorFly), flying);
+    EXPECT_EQ(heard(audioEnum::MeteorExplode), bursting);
+    EXPECT_EQ(explosions(), exploded + 1);
     float height = meteorite.object().position().y - below;
     EXPECT_GE(height, MeteoriteBlock::lookAhead.min - 1.5f);
     EXPECT_LE(height, MeteoriteBlock::lookAhead.max + 1.5f);
@@ -176,6 +189,17 @@ TEST_F(StrangeWeapons, TheSwordRecordsOnlyFastMovesAndAtMostAHundredOfThem) {
     EXPECT_EQ(FindActive("LaserSwordSlash").size(), row.points > 1 ? 1 : 0);
     EXPECT_TRUE(player().waitUntil([] { return SkillObjects() == 0; }, 2));
     EXPECT_EQ(Harmed(), 0);
+  }
+}
+
+TEST_F(StrangeWeapons, TheSwordThrowsSparksWhateverTheEffectsSetting) {
+  for (bool effects : {true, false}) {
+    SCOPED_TRACE(effects);
+    *SettingMain::effectIsOn = effects;
+    Choose(SkillID::LaserSword);
+    player().swipe(0.1, {kTarget + vec2(-20, 0), kTarget + vec2(20, 0)});
+    EXPECT_TRUE(player().waitUntil([] { return !FindActive("LaserSwordSpark").empty(); }, 0.5));
+    Reset();
   }
 }
 

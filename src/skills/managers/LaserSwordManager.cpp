@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "core/Audio.h"
-#include "core/MainGame.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
 #include "engine/render/Lines.h"
@@ -122,9 +121,8 @@ class LaserSwordManager : public SkillManagerBase<LaserSwordManager> {
     if (!hits.empty()) CuttingSparkEffect(hits.back().point, direction);
   }
 
-  /// It sprays back against the cut, while the player has effects switched on.
+  /// It sprays back against the cut, whatever the effects setting.
   static void CuttingSparkEffect(vec2 point, vec2 direction) {
-    if (!MainGame::effectIsOn()) return;
     SpawnEffect(PoolMgr::GetSkillPrefabs(PrefabsSkillName::LaserSwordSpark),
                 {point, angleOf(-direction) - 90});
   }

@@ -1,4 +1,3 @@
-#include "core/PoolMgr.h"
 #include "engine/resources/Resources.h"
 #include "skills/SkillManagerBase.h"
 #include "skills/SkillsToggle.h"
@@ -15,8 +14,8 @@ namespace {
 template <class Pilot>
 void DropPilot(const Template* prefab, vec2 at) {
   if (!prefab) return;
-  Object& made = scene().instantiate(*prefab, PoolMgr::instance->skillObjHolder,
-                                     [at](Object& o) { o.setPosition(vec3(at, 0)); });
+  Object& made =
+      scene().instantiate(*prefab, nullptr, [at](Object& o) { o.setPosition(vec3(at, 0)); });
   UIMain& screen = *UIMain::instance;
   made.require<Pilot>().SetUI(
       screen.GetAttackJoystickUIControlTitan(), screen.GetMoveJoystickUIControlTitan(),

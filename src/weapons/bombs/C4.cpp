@@ -19,9 +19,14 @@ void C4::OnActive() {
 }
 
 void C4::Blink() {
-  signalSprite->object().setLocalScale(0);
-  if (!MainGame::effectIsOn()) return;
+  if (!MainGame::effectIsOn()) {
+    // Lit and still: a charge taken back mid-blink would keep a half-faded, swollen light.
+    signalSprite->object().setLocalScale(1);
+    signalSprite->color.a = 1;
+    return;
+  }
   signalSprite->color.a = 0.7f;
+  signalSprite->object().setLocalScale(0);
   tween(signalSprite).fade(0, 1.29f).delay(0.5f).ease(Ease::Linear);
   tween(signalSprite->object()).scale(1.65f, 1.35f).delay(0.5f).ease(Ease::OutFlash).then([this] {
     Blink();

@@ -3,57 +3,44 @@
 #include "core/Ground.h"
 #include "core/PellFunction.h"
 #include "core/Spawn.h"
-#include "engine/particles/Particles.h"
-#include "weapons/BombBase.h"
+#include "weapons/bombs/MiniClusterBombs.h"
 
 namespace Vornak::Quenlor {
 
-/// One of a cluster's nine: it tumbles outward, then lights its motor and dives.
-class MiniClusterBombs : public BombBase {
- public:
-  MiniClusterBombs()
-      : BombBase({.radius = 0.8f, .force = 25, .maxBlocksGetDame = 3, .dameRandom = {30, 52}}) {}
+void MiniClusterBombs::SetStartForMiniClusterBombs(vec2 pos, vec2 forceDirection, bool glide) {
+  object().setPosition(vec3(pos, 0));
+  object().setAngle(0);
+  bombInfo.rb2->setVelocity(forceDirection * 50.f);
+  bombInfo.rb2->setAngularVelocity(rng().between(-200, 200));
+  start(DipGround(glide));
+}
 
-  /// A gliding one keeps its spin, and its dive turns with it.
-  void SetStartForMiniClusterBombs(vec2 pos, vec2 forceDirection, bool glide) {
-    object().setPosition(vec3(pos, 0));
+void MiniClusterBombs::onContact(const Contact&) {
+  if (ExplodeOnce()) CameraShake::instance->ShakeByBombingC130();
+}
+
+void MiniClusterBombs::InitComponents() {
+  BombBase::InitComponents();
+  fireTail = object().child<Particles>("fireTail");
+}
+
+Routine MiniClusterBombs::DipGround(bool glide) {
+  float dipHeight = GroundLayer::GroundSurfaceYPos + rng().between(28, 35);
+  if (glide && PellFunction::GetRandom(90)) dipHeight += 30;
+  while (object().position().y >= dipHeight) co_await nextFrame();
+
+  fireTail->play();
+  if (!glide) {
+    bombInfo.rb2->setAngularVelocity(0);
     object().setAngle(0);
-    bombInfo.rb2->setVelocity(forceDirection * 50.f);
-    bombInfo.rb2->setAngularVelocity(rng().between(-200, 200));
-    start(DipGround(glide));
   }
-
-  void onContact(const Contact&) override {
-    if (ExplodeOnce()) CameraShake::instance->ShakeByBombingC130();
+  for (float end = gameTime() + kLongestDive; gameTime() < end;) {
+    co_await nextFrame();
+    bombInfo.rb2->setVelocity(object().up() * -150.f);
   }
+  disableThis();
+}
 
- private:
-  void InitComponents() override {
-    BombBase::InitComponents();
-    fireTail = object().child<Particles>("fireTail");
-  }
-
-  Routine DipGround(bool glide) {
-    float dipHeight = GroundLayer::GroundSurfaceYPos + rng().between(28, 35);
-    if (glide && PellFunction::GetRandom(90)) dipHeight += 30;
-    while (object().position().y >= dipHeight) co_await nextFrame();
-
-    fireTail->play();
-    if (!glide) {
-      bombInfo.rb2->setAngularVelocity(0);
-      object().setAngle(0);
-    }
-    // A glider can miss the world altogether, or circle for ever.
-    constexpr float kLongestDive = 20;
-    for (float end = gameTime() + kLongestDive; gameTime() < end;) {
-      co_await nextFrame();
-      bombInfo.rb2->setVelocity(object().up() * -150.f);
-    }
-    disableThis();
-  }
-
-  Handle<Particles> fireTail;
-};
 REGISTER_COMPONENT(MiniClusterBombs);
 
 /// Opens two seconds into its fall, or on whatever it meets first.

@@ -118,7 +118,6 @@ void DragonMoveController::ReplayTrack() {
 
 void DragonDance::read(Fields& fields) {
   fields.read("speed", speed);
-  fields.read("tryPath", tryPath);
   if (speed <= 0) throw ContentError("speed: must be above zero");
 }
 
@@ -134,11 +133,6 @@ void DragonDance::onCreate() {
 
 void DragonDance::onFirstFrame() {
   MainMap::onClearMapAction.add(*this, [this] { DestroyThis(); });
-  if (tryPath.size() < 2) return;
-  std::vector<vec2> points;
-  for (vec2 offset : tryPath) points.push_back(object().position() + offset);
-  object().setAngle(angleOf(points[1] - points[0]));
-  LoadPath(points);
 }
 
 void DragonDance::DestroyThis() {
@@ -159,7 +153,7 @@ void DragonDance::LoadPath(const std::vector<vec2>& points) {
   OpenPortal(points[0], normalizedOrZero(points[1] - points[0]));
   object().setPosition(points[0]);
   follow->setPosition(points[0]);
-  flight = tween(follow).path(points, speed).speedBased().ease(Ease::Linear).then([this] {
+  tween(follow).path(points, speed).speedBased().ease(Ease::Linear).then([this] {
     if (auto* collider = object().get<Collider>()) collider->setEnabled(false);
   });
   start(Leave());
@@ -167,13 +161,7 @@ void DragonDance::LoadPath(const std::vector<vec2>& points) {
 
 Routine DragonDance::Leave() {
   co_await seconds(rng().between(leaveAfter.min, leaveAfter.max));
-  flight.stop();
-  for (DragonMoveController* head : object().getInChildren<DragonMoveController>()) {
-    Object& flier = head->object();
-    follow->setPosition(flier.position());
-    // It goes out through a portal of its own, just ahead of its head.
-    OpenPortal(flier.position() + flier.right() * exitAhead, flier.right());
-  }
+  follow->setPosition(object().position());
   for (Handle<SpriteRenderer>& sprite : dragonSprite)
     if (sprite) tween(Handle<Renderer>(sprite.get())).fade(0, fadeTime).ease(Ease::InSine);
   co_await seconds(goneAfterFade);

@@ -69,8 +69,6 @@ class DragonDance : public Component {
   static constexpr float fadeTime = 1.5f, goneAfterFade = 2;
   /// Seconds that a portal stays open.
   static constexpr float portalOpenTime = 2.8f;
-  /// Units ahead of the head at which the way out opens as it begins to fade.
-  static constexpr float exitAhead = 8;
 
   /// The point that the head steers toward; never drawn.
   Handle<Object> follow;
@@ -91,10 +89,6 @@ class DragonDance : public Component {
   void OpenPortal(vec2 at, vec2 direction);
   Routine ClosePortal();
   Routine Leave();
-
-  /// For trying it out: a path relative to where the template is made, flown on its first frame.
-  std::vector<vec2> tryPath;
-  TaskHandle flight;
 };
 
 }  // namespace Vornak::Quenlor

@@ -262,8 +262,7 @@ void SkibidiScientistControl::EyeLaserDame(vec2 start, vec2 direction,
       eyeLaserBeyond->width = eyeLaser->width;
       eyeLaserBeyond->object().setActive(true);
     }
-    // The entry's taker holds the gate's ports crosswise: its `portIn` is where things come out.
-    EyeLaserDame(gate->portIn->position(), direction, passed);
+    EyeLaserDame(gate->GetPortOut(), direction, passed);
     // The next frame starts again at the eye's last hit on this side of the gates.
     return;
   }

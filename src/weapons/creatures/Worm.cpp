@@ -22,8 +22,6 @@ REGISTER_COMPONENT(HeadOfWormEating);
 namespace {
 /// Segments deeper than this below the surface are not drawn; the mound hides the rest.
 constexpr float kHiddenDepth = 1.8f;
-/// From the neck to the tip of the jaws.
-constexpr float kHeadLength = 8.5f;
 }  // namespace
 
 void Worm::onCreate() {
@@ -55,12 +53,6 @@ float Worm::GroundHere() const {
 
 void Worm::DustAt(vec2 point) const {
   ShowEffect(PrefabsEffectName::DirtFromBuildingBreak3, {point});
-}
-
-vec2 Worm::Steer(vec2 preyAt) const {
-  if (diving) return preyAt;
-  return {preyAt.x,
-          std::max(preyAt.y, GroundLayer::instance->GetGroundYpos(preyAt.x) + kHeadLength)};
 }
 
 void Worm::onLateFrame() {
@@ -136,7 +128,6 @@ void Worm::Bite() {
 }
 
 void Worm::Dive() {
-  diving = true;
   prey->setPosition(vec2(object().position()) + vec2(20, 70));
   tween(prey).moveLocalX(0, 4).ease(Ease::InOutSine);
   tween()
@@ -195,10 +186,6 @@ void CreateWormBody::onFirstFrame() {
   chain->spacing = glm::length(referenceOffset);
   chain->anchor = body;
   Worm* worm = body.parent() ? body.parent()->get<Worm>() : nullptr;
-  if (worm) {
-    Handle<Worm> steering = *worm;
-    chain->steer = [steering](vec2 preyAt) { return steering ? steering->Steer(preyAt) : preyAt; };
-  }
   chain->Follow(worm ? worm->prey : Handle<Object>(neckSegments.back()), neckSegments);
   chain->setEnabled(true);
 }

@@ -25,9 +25,6 @@ class Worm : public Component {
   /// Runs the whole attack on `point`, from placing and switching the worm on.
   void AttackThis(vec2 point);
   void DestroyThis();
-  /// Where the head goes when it chases `preyAt`: never so low that its jaws go into the ground,
-  /// until it dives.
-  vec2 Steer(vec2 preyAt) const;
 
   Handle<Object> prey;
 
@@ -40,7 +37,6 @@ class Worm : public Component {
   void DustAt(vec2 point) const;
 
   Handle<Object> mound, diveMound;
-  bool diving = false;
   vec2 attackPoint{0};
   bool attackLeft = false;
   float lastTimeDust = 0;

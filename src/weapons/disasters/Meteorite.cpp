@@ -1,6 +1,5 @@
 #include "weapons/disasters/Meteorite.h"
 
-#include "core/Audio.h"
 #include "core/CameraShake.h"
 #include "core/MainGame.h"
 #include "core/PellFunction.h"
@@ -69,7 +68,6 @@ void MeteoriteBlock::SpawnMeteorite(vec2 pointA, vec2 pointB) {
   object().setAngle(angleOf(pointB - entry) + float(rng().integer(0, 359)));
   flyDirection = normalizedOrZero(pointB - entry) * speed;
   bombInfo.rb2->setVelocity(flyDirection);
-  Audio::instance->PlaySound(audioEnum::MeteorFly);
 }
 
 Routine MeteoriteBlock::ActiveLavaBlockAuto() {
@@ -117,8 +115,6 @@ void MeteoriteBlock::CreateMeteoriteBlockChildren() {
         .SpawnChildrenMeteorite(from, from - behind, childrenSpeed);
   }
 }
-
-void MeteoriteBlock::PlayExplodeSound() { Audio::instance->PlaySound(audioEnum::MeteorExplode); }
 
 void MeteoriteBlock::IExplodeEffect() {
   ShowEffect(explodeInfo.effectName, {object().position(), collisionAngle + 90});

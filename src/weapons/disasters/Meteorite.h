@@ -43,7 +43,6 @@ class MeteoriteBlock : public BombBase {
  private:
   void InitComponents() override;
   void onDisableEvent() override;
-  void PlayExplodeSound() override;
   Routine ActiveLavaBlockAuto();
   void CreateMeteoriteBlockChildren();
   Routine WailForSmokeClear();

@@ -54,8 +54,8 @@ Routine ClickGun::SpawnBullet() {
 }
 
 /// A dart of the turret. It sticks in what it strikes, and moves with it: a block, or whatever
-/// holds the thing struck, or the ground. It pops out of anything that has been scaled, and sinks
-/// in water.
+/// holds the thing struck, or the ground. It pops out of anything else that has been scaled, and
+/// sinks in water.
 class ClickGunBullet : public BulletBase, public ITeleportable {
  public:
   ClickGunBullet() : BulletBase(kDame, kSpeed, kLifeTime) {}
@@ -106,11 +106,13 @@ class ClickGunBullet : public BulletBase, public ITeleportable {
         target->Damage(dame);
         target->IAddVelocityForce(object().right() * kPush);
       }
-      if (glm::dot(struck.localScale() - vec3(1), struck.localScale() - vec3(1)) < 1e-10f) {
-        if (auto* block = struck.get<BlockBase>())
-          block->AttachObjToBlock(object());
-        else if (struck.parent())
-          object().setParent(struck.parent());
+      vec3 stretch = struck.localScale() - vec3(1);
+      // A block holds what sticks in it unscaled, so the dart goes into a wall of any size;
+      // anything else would stretch it out of shape as it turns.
+      if (auto* block = struck.get<BlockBase>()) {
+        block->AttachObjToBlock(object());
+      } else if (glm::dot(stretch, stretch) < 1e-10f) {
+        if (struck.parent()) object().setParent(struck.parent());
       } else {
         PoppedOut();
         DisableBullet();

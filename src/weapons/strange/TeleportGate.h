@@ -13,8 +13,9 @@ class TeleportSuck : public Component {
   /// Given crosswise by the gate: `portIn` is the gate's exit, `portOut` its entry.
   Handle<Object> portIn, portOut;
 
-  /// Where a beam that strikes the gate goes on from.
-  vec2 GetPortOut() const { return portOut->position(); }
+  /// Where a beam that strikes the gate goes on from: the exit, where things come out. (The entry
+  /// is where it struck, and the beam would go on as if there were no gate.)
+  vec2 GetPortOut() const { return portIn->position(); }
 
   void onTriggerEnter(Collider& other) override;
 };
