@@ -174,27 +174,6 @@ TEST_F(Strange, TheCollapseThrowsWhatWasKeptAndSkipsWhatHasGone) {
   }
 }
 
-TEST_F(Strange, CrowdedKeptBlocksComeOutOfTheCollapseWhole) {
-  auto& hole = SpawnSkillObject(PrefabsSkillName::BlackHole, kOpenSky).require<BlackHole>();
-  BlackHoleSuck& core = *hole.blackHoleSuck;
-  std::vector<BlockBase*> blocks = MainMap::instance->MapLoadFromFile->getInChildren<BlockBase>();
-  constexpr int kKept = 30;
-  ASSERT_GE(blocks.size(), kKept);
-  for (int i = 0; i < kKept; ++i) {
-    blocks[i]->BreakFixedJointAttachToThis();
-    blocks[i]->BreakThisFixedJoint();
-    blocks[i]->object().setActive(false);
-    core.holdBackAfewItem.emplace_back(blocks[i]->rb2.get());
-  }
-  hole.object().setActive(false);
-  player().frame();
-  core.Explode();
-  player().wait(0.5);
-  int whole = 0;
-  for (int i = 0; i < kKept; ++i) whole += blocks[i]->object().isActive();
-  EXPECT_EQ(whole, kKept);
-}
-
 TEST_F(Strange, ABombThroughAGateComesOutOfTheOtherPortAtTheMirroredOffset) {
   // Below the caption that names the skill at the top of the screen.
   constexpr vec2 kIn{kOpenSky.x, 15}, kOut{kTarget.x + 40, 20};
@@ -251,6 +230,27 @@ TEST_F(Strange, TheGravityWeaponTakesATapAtMostEachSevenTenthsOfASecond) {
     EXPECT_NEAR(beam->position().y, GroundLayer::GroundSurfaceYPos, 1e-3f);
     EXPECT_TRUE(beam->require<GravityEffect>().inRenovationProcess);
   }
+}
+
+TEST_F(Strange, CrowdedKeptBlocksComeOutOfTheCollapseWhole) {
+  auto& hole = SpawnSkillObject(PrefabsSkillName::BlackHole, kOpenSky).require<BlackHole>();
+  BlackHoleSuck& core = *hole.blackHoleSuck;
+  std::vector<BlockBase*> blocks = MainMap::instance->MapLoadFromFile->getInChildren<BlockBase>();
+  constexpr int kKept = 30;
+  ASSERT_GE(blocks.size(), kKept);
+  for (int i = 0; i < kKept; ++i) {
+    blocks[i]->BreakFixedJointAttachToThis();
+    blocks[i]->BreakThisFixedJoint();
+    blocks[i]->object().setActive(false);
+    core.holdBackAfewItem.emplace_back(blocks[i]->rb2.get());
+  }
+  hole.object().setActive(false);
+  player().frame();
+  core.Explode();
+  player().wait(0.5);
+  int whole = 0;
+  for (int i = 0; i < kKept; ++i) whole += blocks[i]->object().isActive();
+  EXPECT_EQ(whole, kKept);
 }
 
 }  // namespace
