@@ -33,6 +33,7 @@ void MainGame::LoadMap(int mapIndex) {
 
   MainMap& map = *MainMap::instance;
   currenMap = mapIndex;
+  onLoadMapAction();
   Upward::CloseSelectingSkill();
   DigInGround::instance->RefreshGround();
   map.DisableMapBorder();

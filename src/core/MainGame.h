@@ -10,6 +10,9 @@ class MainGame : public Singleton<MainGame> {
   /// The index, from 0, of the map that was loaded last.
   static inline PerRun<int> currenMap;
 
+  /// Raised by every `LoadMap`, once the index is stored and before anything of the old map goes.
+  static inline Event<> onLoadMapAction;
+
   /// The player's two switches. Only what is shown depends on them, never damage or sound.
   static bool effectIsOn();
   static bool fireIsOn();

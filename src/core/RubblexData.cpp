@@ -11,8 +11,9 @@ namespace {
 
 enum Flags { kCracks = 1, kDust = 2, kFire = 4 };
 
-constexpr std::string_view kBuilding = "Texture/Building", kDecorated = "Texture/Decorated",
-                           kMachenic = "Texture/Machenic";
+constexpr std::string_view kBuilding = blockData::pathToBuildingTexture,
+                           kDecorated = blockData::pathToDecoratedTexture,
+                           kMachenic = blockData::pathToMachenicTexture;
 
 // In a sheet or icon, {} stands for the kind's name.
 struct Row {
@@ -28,8 +29,14 @@ struct Row {
 std::vector<Row> Rows() {
   using enum NodeID;
   using enum PrefabsBlockName;
-  constexpr std::string_view kOwn = "SingleResource/{}",
-                             kYellowSedan = "SingleResource/YellowSedan";
+  // A vehicle's own sheet, and those that other kinds borrow.
+  static const std::string kOwn = fmt::format("{}/{{}}", blockData::pathToCarFile),
+                           kYellowSedan = fmt::format("{}/YellowSedan", blockData::pathToCarFile),
+                           kTurquoiseTruck =
+                               fmt::format("{}/TurquoiseTruck", blockData::pathToCarFile),
+                           kGreenTruck = fmt::format("{}/GreenTruck", blockData::pathToCarFile),
+                           kPurpleTruck = fmt::format("{}/PurpleTruck", blockData::pathToCarFile),
+                           kSedan = fmt::format("{}/Sedan", blockData::pathToCarFile);
   constexpr std::nullopt_t kNoOverlay = std::nullopt;
   // clang-format off
   return {
@@ -83,19 +90,19 @@ std::vector<Row> Rows() {
     {{RedPickupTruck, GreenPickupTruck, YellowPickupTruck}, kOwn, kFire, vec2(8.89, 2.29), {}, "{}Icon", vec2(0, -0.67)},
     {{TurquoiseTruck, GreenTruck, PurpleTruck}, kOwn, kFire, kNoOverlay, {}, "{}Icon"},
     {{PoliceCar}, kOwn, kFire},
-    {{TurquoiseContainer}, "SingleResource/TurquoiseTruck", kCracks, vec2(14.6, 6.8),
+    {{TurquoiseContainer}, kTurquoiseTruck, kCracks, vec2(14.6, 6.8),
      {TurquoiseContainerPart1, TurquoiseContainerPart2, TurquoiseContainerPart3, TurquoiseContainerPart4}},
-    {{GreenContainer}, "SingleResource/GreenTruck", kCracks, vec2(14.6, 6.8),
+    {{GreenContainer}, kGreenTruck, kCracks, vec2(14.6, 6.8),
      {GreenContainerPart1, GreenContainerPart2, GreenContainerPart3, GreenContainerPart4}},
-    {{PurpleContainer}, "SingleResource/PurpleTruck", kCracks, vec2(14.6, 6.8),
+    {{PurpleContainer}, kPurpleTruck, kCracks, vec2(14.6, 6.8),
      {PurpleContainerPart1, PurpleContainerPart2, PurpleContainerPart3, PurpleContainerPart4}},
-    {{SedanTire}, "SingleResource/Sedan", kFire, vec2(1.79, 1.56), {}, "Tire"},
+    {{SedanTire}, kSedan, kFire, vec2(1.79, 1.56), {}, "Tire"},
     {{YellowSedanFront}, kYellowSedan, 0, vec2(3.15, 1.83)},
     {{YellowSedanBack}, kYellowSedan, 0, vec2(2.2, 2)},
     {{YellowSedanFrontDoor}, kYellowSedan, 0, vec2(2.55, 2.32)},
     {{YellowSedanBackDoor}, kYellowSedan, 0, vec2(2.46, 2.43)},
     {{YellowSedanFrame}, kYellowSedan, 0, vec2(9.18, 2.63)},
-    {{TruckEngine}, "SingleResource/GreenTruck", kFire, vec2(0.64, 4)},
+    {{TruckEngine}, kGreenTruck, kFire, vec2(0.64, 4)},
 
     {{AirConditioner}, kMachenic, 0, vec2(2.31, 1.21)},
     {{CentrifugalFurnace}, kMachenic, kFire, vec2(4.63, 3.24), {SenselessPart1}},

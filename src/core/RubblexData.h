@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/NodeID.h"
@@ -17,6 +18,13 @@ struct VineInformation {
 
 /// What all the blocks of one kind share.
 struct blockData {
+  /// The sheets that the rows take their sprites from; a vehicle's is its kind's name under
+  /// `pathToCarFile`, such as "SingleResource/GreenTruck".
+  static constexpr std::string_view pathToBuildingTexture = "Texture/Building",
+                                    pathToDecoratedTexture = "Texture/Decorated",
+                                    pathToMachenicTexture = "Texture/Machenic",
+                                    pathToCarFile = "SingleResource";
+
   /// Dust rises where its joint snaps.
   bool createDirtEffectWhenDead = false;
   const Sprite *crackSprite = nullptr, *icon = nullptr;

@@ -3,6 +3,7 @@
 #include "core/MainGame.h"
 #include "core/MainMap.h"
 #include "play/Commands.h"
+#include "support/Probe.h"
 #include "support/SkillTest.h"
 #include "support/TestCity.h"
 
@@ -45,6 +46,21 @@ TEST_F(Map, ALoadThatIsOvertakenBuildsNothing) {
   MainGame::instance->LoadMap(8);
   Reset();
   EXPECT_EQ(Blocks().size(), 4 * 5 * 9);
+}
+
+TEST_F(Map, ALoadIsAnnouncedWithItsIndexBeforeTheOldMapGoes) {
+  int raised = 0, index = -1;
+  size_t blocks = 0;
+  Probe& listener = Make(R"({"components": {"Probe": {}}})").require<Probe>();
+  MainGame::onLoadMapAction.add(listener, [&] {
+    ++raised;
+    index = MainGame::currenMap;
+    blocks = Blocks().size();
+  });
+  MainGame::instance->LoadMap(3);
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(index, 3);
+  EXPECT_EQ(blocks, 4 * 5 * 9);
 }
 
 TEST_F(Map, AHoleIsSolidAtOnceWakesNothingFarOffAndGoesWithTheMap) {

@@ -17,11 +17,7 @@ using testing::HasSubstr;
 
 class UserMap : public RunningGameTest {
  protected:
-  UserMap() {
-    Make(R"({"components": {"SaveMapManager": {}}, "children": [{"name": "mapHolder"}]})");
-    player().frame();
-  }
-
+  // The scene's own.
   SaveMapManager& maps() { return *SaveMapManager::instance; }
   Object& holder() { return *maps().mapHolder; }
   std::vector<Object*> Live() {

@@ -332,6 +332,31 @@ TEST_F(PhysicsTest, ForceFieldsWakeAndMoveWhatTheyReach) {
   EXPECT_FALSE(spared.require<Body>().isAwake());
 }
 
+TEST_F(PhysicsTest, BodiesThatLeaveTogetherPassThroughEachOtherButNotThroughTheRest) {
+  // Two overlapping pairs dropped on the ground side by side: one pair leaving together, one not.
+  auto drop = [&](float x) {
+    return std::pair{&Box({x, kGround + 3}, {2, 2}).require<Probe>(),
+                     &Box({x + 1, kGround + 3.5f}, {2, 2}).require<Probe>()};
+  };
+  auto [first, second] = drop(-10);
+  auto [third, fourth] = drop(10);
+  // As a black hole throws out what it kept: back into the world, together.
+  Probe company = {};
+  for (Probe* each : {first, second}) each->object().setActive(false);
+  player().frame();
+  for (Probe* each : {first, second}) {
+    each->object().setActive(true);
+    each->object().require<Body>().leaveTogether(company, 50);
+  }
+  player().wait(0.8);
+  // Each of the pair touches the ground only, and they still overlap; the other pair was pushed
+  // apart.
+  EXPECT_EQ(first->touching, 1);
+  EXPECT_EQ(second->touching, 1);
+  EXPECT_LT(glm::distance(first->object().position(), second->object().position()), 1.6f);
+  EXPECT_GT(glm::distance(third->object().position(), fourth->object().position()), 1.9f);
+}
+
 }  // namespace
 
 }  // namespace Vornak::Quenlor

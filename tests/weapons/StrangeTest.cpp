@@ -258,6 +258,27 @@ TEST_F(Strange, TheGravityWeaponTakesATapAtMostEachSevenTenthsOfASecond) {
   }
 }
 
+TEST_F(Strange, CrowdedKeptBlocksComeOutOfTheCollapseWhole) {
+  auto& hole = SpawnSkillObject(PrefabsSkillName::BlackHole, kOpenSky).require<BlackHole>();
+  BlackHoleSuck& core = *hole.blackHoleSuck;
+  std::vector<BlockBase*> blocks = MainMap::instance->MapLoadFromFile->getInChildren<BlockBase>();
+  constexpr int kKept = 30;
+  ASSERT_GE(blocks.size(), kKept);
+  for (int i = 0; i < kKept; ++i) {
+    blocks[i]->BreakFixedJointAttachToThis();
+    blocks[i]->BreakThisFixedJoint();
+    blocks[i]->object().setActive(false);
+    core.holdBackAfewItem.emplace_back(blocks[i]->rb2.get());
+  }
+  hole.object().setActive(false);
+  player().frame();
+  core.Explode();
+  player().wait(0.5);
+  int whole = 0;
+  for (int i = 0; i < kKept; ++i) whole += blocks[i]->object().isActive();
+  EXPECT_EQ(whole, kKept);
+}
+
 }  // namespace
 
 }  // namespace Vornak::Quenlor

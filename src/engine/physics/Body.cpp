@@ -226,6 +226,11 @@ void Body::setAngularVelocity(float velocity) {
 // Forces added every frame would pile up while time stands still, and strike all at once.
 bool Body::takesForces() const { return native_ && deltaTime() > 0; }
 
+void Body::leaveTogether(const Tracked& company, uint32_t steps) {
+  company_ = &company;
+  companyUntil_ = gameClock().physicsSteps() + steps;
+}
+
 void Body::addForce(vec2 force) {
   if (!accepts(isSane(force)) || !takesForces() || force == vec2(0)) return;
   wake();

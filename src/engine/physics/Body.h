@@ -60,6 +60,12 @@ class Body : public Component {
   /// The share of its weight that water carries when it is under: above 1 it floats.
   float buoyancy = 0.6f;
 
+  /// For the next `steps` physics steps it passes through the other bodies of the same `company`,
+  /// as things thrown out of one spot together do, so that they do not start by shattering on each
+  /// other. It meets everything else as before, and them too once the broad phase pairs them
+  /// again after that, which it does as soon as either has moved on.
+  void leaveTogether(const Tracked& company, uint32_t steps);
+
   const std::vector<Collider*>& colliders() const { return colliders_; }
   /// The joints that hold it, its own and others'.
   const std::vector<Joint*>& joints() const { return joints_; }
@@ -101,6 +107,8 @@ class Body : public Component {
   float stepTurn_ = 0;
   float stillFor_ = 0;  ///< Seconds awake but at rest.
   uint32_t lastStep_ = ~0u;
+  const Tracked* company_ = nullptr;  ///< Only ever compared.
+  uint32_t companyUntil_ = 0;         ///< The physics step at which it meets them again.
   int depth_ = 0;
   bool movedByCode_ = false, awaitsWriteBack_ = false, massIsStale_ = false;
   bool aboutToSleep_ = false;

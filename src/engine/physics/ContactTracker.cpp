@@ -52,14 +52,18 @@ bool ContactTracker::meet(const Collider& a, const Collider& b) {
 }
 
 // A stand-in meets riders only. Its contacts are not told: the rider still touches the body that
-// it stands in for, through a contact that is switched off, and that one is told.
+// it stands in for, through a contact that is switched off, and that one is told. Bodies that
+// leave together pass through each other for as long as they were told.
 bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   if (a->IsSensor() || b->IsSensor()) return false;
   if (isStandIn(*a) || isStandIn(*b)) {
     const b2Fixture& other = isStandIn(*a) ? *b : *a;
     if (isStandIn(other) || !bodyOf(*other.GetBody())->isRider()) return false;
   }
-  return meet(colliderOf(*a), colliderOf(*b));
+  const Body *x = bodyOf(*a->GetBody()), *y = bodyOf(*b->GetBody());
+  bool leavingTogether = x && y && x->company_ && x->company_ == y->company_ &&
+                         gameClock().physicsSteps() < std::min(x->companyUntil_, y->companyUntil_);
+  return !leavingTogether && meet(colliderOf(*a), colliderOf(*b));
 }
 
 // The library wakes both bodies of a contact that begins or ends to touch.

@@ -75,7 +75,8 @@ class C130Hercules : public ObjBase {
     // One on each engine that the side view shows; they turn together.
     for (Object* propeller : PellFunction::FindAllChildrenWithName(object(), "propeller"))
       propellers.emplace_back(propeller);
-    if (propellers.empty()) object().child("propeller");
+    if (propellers.empty())
+      throw ContentError("{} has no child \"propeller\"", object().describe());
     bombingDropPos = object().child("bombingDropPos");
   }
 

@@ -8,7 +8,7 @@
 #include "core/PellFunction.h"
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
-#include "world/ObjBase.h"
+#include "world/Blast.h"
 
 namespace Vornak::Quenlor {
 
@@ -135,16 +135,7 @@ Routine AUFO::ShootMiniLaser(size_t index) {
 }
 
 void AUFO::MiniLaserHit(vec2 point, float radius, float force, int budget, vec2 damage) {
-  for (Collider* collider : physics().overlapCircle(point, radius, laserHitLayer)) {
-    auto* target = collider->object().get<ObjBase>();
-    if (!target) continue;
-    if (budget > 0) {
-      target->Damage(rng().between(damage.x, damage.y));
-      --budget;
-    }
-    vec2 away = vec2(target->object().position()) - point;
-    target->ISetVelocity(glm::length(away) < 0.00001f ? vec2(0) : glm::normalize(away) * force);
-  }
+  Blast{radius, force, budget, {damage.x, damage.y}}.Detonate(point, laserHitLayer);
 }
 
 }  // namespace Vornak::Quenlor

@@ -47,6 +47,9 @@ void BlackHoleSuck::Throw(Velocity velocity) {
     thrown.setPosition(vec3(centre + vec2(rng().between(-5, 5), rng().between(-5, 5)), 0));
     thrown.setActive(true);
     if (!kept) continue;
+    // They come back crowded together; let them pass through each other while they spread out,
+    // or they would break on each other at once.
+    kept->leaveTogether(*this, kLeavingSteps);
     kept->setVelocity(velocity(thrown.position() - centre));
     kept->setAngularVelocity(float(rng().integer(-150, 149)));
   }

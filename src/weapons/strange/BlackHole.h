@@ -26,6 +26,9 @@ class BlackHoleSuck : public Component {
   void onTriggerEnter(Collider& other) override;
 
  private:
+  /// A second.
+  static constexpr uint32_t kLeavingSteps = 50;
+
   template <class Velocity>
   void Throw(Velocity velocity);
 };

@@ -4,6 +4,7 @@
 #include "core/CameraShake.h"
 #include "core/Ground.h"
 #include "core/PoolMgr.h"
+#include "weapons/vehicles/Driving.h"
 
 namespace Vornak::Quenlor {
 
@@ -59,19 +60,10 @@ void LauncherTruck::ComeBackSpawnPos() {
 }
 
 void LauncherTruck::StartMoveAnimation(bool clockwise) {
-  for (Handle<Object> wheel : wheels) {
-    stopTweens(*wheel);
-    wheel->setLocalAngle(0);
-    tween(wheel)
-        .rotateLocal(clockwise ? -360.f : 360.f, drive.wheelTurnPeriod, Turn::Full)
-        .ease(Ease::Linear)
-        .loops(kForever, Loop::Incremental);
-  }
+  SpinWheels(*this, wheels, drive.wheelTurnPeriod, clockwise);
 }
 
-void LauncherTruck::StopMoveAnimation() {
-  for (Handle<Object> wheel : wheels) stopTweens(*wheel);
-}
+void LauncherTruck::StopMoveAnimation() { StopWheels(wheels); }
 
 void LauncherTruck::ShowTruck() {
   for (Handle<SpriteRenderer> sprite : sprites) {
@@ -81,15 +73,7 @@ void LauncherTruck::ShowTruck() {
   }
 }
 
-void LauncherTruck::HideTruck() {
-  bool first = true;
-  for (Handle<SpriteRenderer> sprite : sprites) {
-    stopTweens(*sprite);
-    sprite->color = sprite->color.withAlpha(1);
-    Tween& fade = tween(sprite).fade(0, 1).ease(Ease::InOutSine);
-    if (std::exchange(first, false)) fade.then([this] { PoolMgr::Despawn(object()); });
-  }
-}
+void LauncherTruck::HideTruck() { FadeOutToPool(*this, sprites, 1, Ease::InOutSine, true); }
 
 void LauncherTruck::onDisable() {
   VehicleBase::onDisable();

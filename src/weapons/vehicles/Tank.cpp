@@ -12,6 +12,7 @@
 #include "engine/render/Lines.h"
 #include "weapons/BulletBase.h"
 #include "weapons/ExplodeInfo.h"
+#include "weapons/vehicles/Driving.h"
 
 namespace Vornak::Quenlor {
 
@@ -155,29 +156,13 @@ void Tank::ComeBackSpawnPos() {
 }
 
 void Tank::HideTank() {
-  bool first = true;
-  for (Handle<SpriteRenderer> sprite : tankSprites) {
-    stopTweens(*sprite);
-    Tween& fade = tween(sprite).fade(0, 0.5f).ease(Ease::InSine);
-    if (std::exchange(first, false)) fade.then([this] { PoolMgr::Despawn(object()); });
-  }
+  FadeOutToPool(*this, tankSprites, 0.5f, Ease::InSine, false);
   Upward::LowerTankCount();
 }
 
-void Tank::StartMoveAnimation() {
-  for (Handle<Object> wheel : wheels) {
-    stopTweens(*wheel);
-    wheel->setLocalRotation({});
-    tween(wheel)
-        .rotateLocal(-360, 2.5f, Turn::Full)
-        .ease(Ease::Linear)
-        .loops(kForever, Loop::Incremental);
-  }
-}
+void Tank::StartMoveAnimation() { SpinWheels(*this, wheels, 2.5f, true); }
 
-void Tank::StopMoveAnimation() {
-  for (Handle<Object> wheel : wheels) stopTweens(*wheel);
-}
+void Tank::StopMoveAnimation() { StopWheels(wheels); }
 
 void Tank::Dead() {
   VehicleBase::Dead();
