@@ -33,6 +33,14 @@ class EngineLifetime : public EngineTest {
     marks.push_back(*held);
   }
 
+  /// A probe on "owner", a child of `holder`.
+  Probe& makeOwner() {
+    holder =
+        make(R"({"name": "holder", "children": [{"name": "owner", "components": {"Probe": {}}}]})");
+    return holder->child<Probe>("owner");
+  }
+
+  Handle<Object> holder;
   std::vector<int> marks;
 };
 
@@ -86,9 +94,7 @@ TEST_F(EngineLifetime, ARoutineGoesWithItsOwnerEvenWhenItEndsThatOwnerItself) {
   for (const Ending& ending : kEndings) {
     SCOPED_TRACE(ending.name);
     marks.clear();
-    Object& holder = make(R"({"name": "holder", "children": [{"name": "owner",
-                              "components": {"Probe": {}}}]})");
-    Probe& probe = holder.child<Probe>("owner");
+    Probe& probe = makeOwner();
     auto held = std::make_shared<int>(5);
     std::weak_ptr<int> watch = held;
     TaskHandle task = probe.start(Outer(std::move(held), [&] { ending.end(probe); }));
@@ -98,12 +104,12 @@ TEST_F(EngineLifetime, ARoutineGoesWithItsOwnerEvenWhenItEndsThatOwnerItself) {
     EXPECT_FALSE(task);
     EXPECT_TRUE(watch.expired()) << "what it held is let go";
     if (!ending.destroys) {
-      holder.setActive(true);
+      holder->setActive(true);
       probe.object().setActive(true);
       wait(0.5);
       EXPECT_THAT(marks, ElementsAre(1, 2)) << "it does not come back with its owner";
     }
-    holder.destroy();
+    if (holder) holder->destroy();
     frame();
   }
 }
@@ -111,10 +117,8 @@ TEST_F(EngineLifetime, ARoutineGoesWithItsOwnerEvenWhenItEndsThatOwnerItself) {
 TEST_F(EngineLifetime, ATweenGoesWithItsOwnerEvenWhenItEndsThatOwnerItself) {
   for (const Ending& ending : kEndings) {
     SCOPED_TRACE(ending.name);
-    Object& holder = make(R"({"name": "holder", "children": [{"name": "owner",
-                              "components": {"Probe": {}}}]})");
     Object& target = make(R"({"name": "target"})");
-    Probe& probe = holder.child<Probe>("owner");
+    Probe& probe = makeOwner();
     int updates = 0;
     bool completed = false;
     TaskHandle tween = probe.tween(target)
@@ -132,13 +136,13 @@ TEST_F(EngineLifetime, ATweenGoesWithItsOwnerEvenWhenItEndsThatOwnerItself) {
     EXPECT_GT(stoppedAt, 0);
     EXPECT_LT(stoppedAt, 2) << "far from its goal";
     if (!ending.destroys) {
-      holder.setActive(true);
+      holder->setActive(true);
       probe.object().setActive(true);
       wait(1);
       EXPECT_EQ(target.position().x, stoppedAt);
       EXPECT_FALSE(completed);
     }
-    holder.destroy();
+    if (holder) holder->destroy();
     target.destroy();
     frame();
   }
@@ -149,9 +153,7 @@ TEST_F(EngineLifetime, AListenerGoesWithItsOwnerEvenWhenItDestroysThatOwnerItsel
     if (!ending.destroys) continue;
     SCOPED_TRACE(ending.name);
     Event<int> event;
-    Object& holder = make(R"({"name": "holder", "children": [{"name": "owner",
-                              "components": {"Probe": {}}}]})");
-    Probe& probe = holder.child<Probe>("owner");
+    Probe& probe = makeOwner();
     Object& lasting = make(R"({"name": "lasting"})");
     int heard = 0;
     event.add(probe, [&](int n) {
@@ -165,7 +167,7 @@ TEST_F(EngineLifetime, AListenerGoesWithItsOwnerEvenWhenItDestroysThatOwnerItsel
     frame();
     event(1);
     EXPECT_EQ(heard, 32);
-    holder.destroy();
+    if (holder) holder->destroy();
     lasting.destroy();
     frame();
   }
