@@ -50,7 +50,7 @@ TEST_F(Collapse, SoundsClearWithoutClicksOrClipping) {
       mix.deepestDb, mix.distortionDb, 100 * mix.crackleShare);
   EXPECT_GT(started, 60) << "the city did not come down";
   EXPECT_GT(mix.mixedPeak, 0) << "nothing for the limiter to do";
-  EXPECT_LE(mix.outPeak, Decibels(Limiter::kCeiling));
+  EXPECT_LE(mix.outPeak, Decibels(0.95f));
   EXPECT_EQ(speaker.dropped, 0);
   EXPECT_LT(mix.distortionDb, -45);
   EXPECT_LT(mix.crackleShare, 0.001f);

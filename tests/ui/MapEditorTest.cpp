@@ -176,7 +176,7 @@ TEST_F(MapEditorTest, ABuilderPicksAKindPlacesBlocksSnapsOneOnAnotherAndGivesThe
 
   game.click("BrickWallButton");
   EXPECT_EQ(placer().blockSelect(), NodeID::BrickWall);
-  EXPECT_FLOAT_EQ(gameClock().timeScale, Placer::kPlacingTimeScale);
+  EXPECT_FLOAT_EQ(gameClock().timeScale, 0.001f);
   EXPECT_TRUE(MarkShown("BrickWallButton"));
   EXPECT_FALSE(Ghost().isActive()) << "until a finger is on the map";
 
@@ -199,7 +199,7 @@ TEST_F(MapEditorTest, ABuilderPicksAKindPlacesBlocksSnapsOneOnAnotherAndGivesThe
   game.click("BrickBlockButton");
   EXPECT_FALSE(MarkShown("BrickWallButton"));
   EXPECT_TRUE(MarkShown("BrickBlockButton"));
-  EXPECT_FLOAT_EQ(gameClock().timeScale, Placer::kPlacingTimeScale);
+  EXPECT_FLOAT_EQ(gameClock().timeScale, 0.001f);
 
   // Held over the wall's top: the ghost's markers sit at its corners, and the guide lines join the
   // wall's corners to them, the shortest first.

@@ -1,5 +1,4 @@
 #include "core/CameraShake.h"
-#include "core/GameConfig2.h"
 #include "core/MainGame.h"
 #include "core/MainMap.h"
 #include "core/PoolMgr.h"
@@ -194,8 +193,7 @@ TEST_F(Screens, StoredValuesOfTheWrongKindOrSizeDoNoHarm) {
   EXPECT_EQ(SettingMain::instance->EffectVolumeValue, 100);
   EXPECT_EQ(SettingMain::instance->ButtonVolumeValue, 0);
   EXPECT_FALSE(*SettingMain::fireIsOn);
-  EXPECT_EQ(LockSkillData::RemainTimeUnlock(SkillID::TVWomen),
-            GameConfig2::timeUnlockTitanCharacterWatchAds);
+  EXPECT_EQ(LockSkillData::RemainTimeUnlock(SkillID::TVWomen), 7 * 24 * 3600);
   EXPECT_LT(LockSkillData::RemainTimeUnlock(SkillID::Wukong), 0);
   EXPECT_LT(LockSkillData::RemainTimeUnlock(SkillID::ClockMan), 0);
   AwaitOverlay();
@@ -239,7 +237,7 @@ TEST_F(Screens, ATitanOpensOnTheBoardAfterItsAdvertsAndStaysOpenForSevenDays) {
   EXPECT_TRUE(again.child("unlockComplete").isActive());
   EXPECT_FALSE(again.child("adsCount").isActive());
 
-  options.startTime += GameConfig2::timeUnlockTitanCharacterWatchAds + 60;
+  options.startTime += 7 * 24 * 3600 + 60;
   Restart();
   AwaitOverlay();
   Object& later = *player().findVisible("UnlockTitanAlien");

@@ -2,7 +2,6 @@
 #include "core/Ground.h"
 #include "core/MainMap.h"
 #include "core/PoolMgr.h"
-#include "core/RubblexData.h"
 #include "support/SkillTest.h"
 #include "weapons/creatures/ADragon.h"
 #include "weapons/creatures/MonsterPlant.h"
@@ -105,7 +104,7 @@ TEST_F(Creatures, VinesReachEachBlockOnceAndOnlyBlocksThatCanBreakAreHurt) {
   vines.VineSpear(kTarget);
   size_t covered = vines.DameByVinesCount() - listed;
   EXPECT_GT(covered, 0);
-  EXPECT_LE(covered, VinesSpearManager::kMostPerSpread);
+  EXPECT_LE(covered, 10);
   EXPECT_EQ(vines.WaitingToSpreadCount(), covered);
   vines.VineSpear(kTarget);
   EXPECT_EQ(vines.DameByVinesCount() - listed, covered);
@@ -133,7 +132,7 @@ TEST_F(Creatures, VinesShareAPassOfThreeAndAHalfSecondsAmongTheirBlocksAndHitAtM
     auto hits = [&] {
       float lost = 0;
       for (BlockBase* block : listed) lost += block->maxHealth - block->health;
-      return lost / DataNature::vinesDame;
+      return lost / 40;  // the damage of a hit
     };
     // Past the looks at a list that was empty.
     player().wait(2 * VinesSpearManager::kIdleLook + 1);

@@ -204,7 +204,7 @@ TEST_F(Strange, ABombThroughAGateComesOutOfTheOtherPortAtTheMirroredOffset) {
   // Below the caption that names the skill at the top of the screen.
   constexpr vec2 kIn{kOpenSky.x, 15}, kOut{kTarget.x + 40, 20};
   Choose(SkillID::TeleportGate);
-  EXPECT_TRUE(preferences().has(TeleportManager::kFirstTimeKey));
+  EXPECT_TRUE(preferences().has("TeleportActiveFirstTime"));
   player().tap(kIn);
   player().tap(kOut);
   player().wait(0.5);

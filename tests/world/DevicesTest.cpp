@@ -1,6 +1,5 @@
 #include <set>
 
-#include "core/GameConfig2.h"
 #include "core/PoolMgr.h"
 #include "engine/particles/Particles.h"
 #include "engine/widgets/Graphic.h"
@@ -141,8 +140,7 @@ TEST_F(Devices, BreakIntoNothingOrStayAsWrecks) {
       Break(device);
       EXPECT_EQ(device.object().isActive(), fate != Gone);
       EXPECT_EQ(device.object().localScale().x, fate == Shrivels ? 0.75f : 1);
-      EXPECT_EQ(device.mainSprite->color.r,
-                fate == Shrivels ? GameConfig2::spriteFewObjectBrockenColor.r : 1);
+      EXPECT_EQ(device.mainSprite->color.r, fate == Shrivels ? Color::rgb(0x5E5E5E).r : 1);
       player().wait(0.05);
       EXPECT_TRUE(fate != Shrivels || device.rb2->isAwake()) << "it would hang in the air";
       EXPECT_TRUE(fate != Sparks || Effect(device, "electricEffect").isPlaying());

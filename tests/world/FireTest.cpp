@@ -1,4 +1,3 @@
-#include "core/GameConfig2.h"
 #include "core/PoolMgr.h"
 #include "engine/particles/Particles.h"
 #include "support/BlockTest.h"
@@ -61,7 +60,7 @@ TEST_F(Fire, DarkensAndHurtsWithTheFlamesSwitchedOff) {
   player().wait(7.6);
   EXPECT_FALSE(FlamesOn(wall));
   EXPECT_EQ(wall.health, wall.maxHealth - 60);
-  EXPECT_NEAR(wall.mainSprite->color.r, GameConfig2::spriteBurnColor.r, 1e-4);
+  EXPECT_NEAR(wall.mainSprite->color.r, Color::rgb(0x575757).r, 1e-4);
 }
 
 TEST_F(Fire, DoesNotTakeOnWhatIsHiddenMeltingOrInWater) {

@@ -2,6 +2,7 @@
 # Fails if a folder of src/ includes one that lies above it. The order, from the bottom:
 #   engine, core, world, weapons, titans, then skills and ui side by side; ads stands on engine
 #   alone. src/core/Upward.cpp holds the core's few calls upward, and app/ puts it all together.
+# The engine's own tests, in tests/engine-alone/, include only the engine and their own support.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 declare -A allowed=(
@@ -26,5 +27,13 @@ for folder in "${!allowed[@]}"; do
     fi
   done < <(grep -rn --include='*.cpp' --include='*.h' '^#include "[a-z]*/' "src/$folder" || true)
 done
+while IFS=: read -r file line include; do
+  target=${include#*\"}
+  target=${target%%/*}
+  if [[ $target != engine && $target != support ]]; then
+    echo "$file:$line: the engine's tests may not include $target: $include"
+    faults=$((faults + 1))
+  fi
+done < <(grep -rn --include='*.cpp' --include='*.h' '^#include "' tests/engine-alone || true)
 ((faults == 0)) || { echo "$faults includes break the layering"; exit 1; }
 echo "The folders include only downward"
