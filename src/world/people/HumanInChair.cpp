@@ -9,10 +9,18 @@ class HumanInChair : public Component {
  public:
   void onCreate() override {
     human = object().child<HumanControl>("Human");
-    std::vector<Collider*> near = physics().overlapCircle(object().child("Low_Body").position(), 2,
-                                                          TagAndLayer::decorateLayerMask);
-    if (near.empty()) return;
-    chairRb2 = near.front()->body();
+    const vec2 seat = object().child("Low_Body").position();
+    // The nearest, for a table beside it or a vase on a shelf behind may be within reach too.
+    Body* chair = nullptr;
+    float nearest = kInfinity;
+    for (Collider* near : physics().overlapCircle(seat, 2, TagAndLayer::decorateLayerMask)) {
+      const Rect bounds = near->bounds();
+      const float distance = glm::distance(seat, glm::clamp(seat, bounds.min, bounds.max));
+      if (near->body() && distance < nearest)
+        std::tie(chair, nearest) = std::pair(near->body(), distance);
+    }
+    if (!chair) return;
+    chairRb2 = *chair;
     start(WatchChair());
   }
 
