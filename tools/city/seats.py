@@ -16,22 +16,47 @@ PLAYER = os.path.join(ROOT, "build", "quenlor-play")
 ORIGIN_X = -64  # where a plan's x = 0 lies in the world
 
 
-def buildings(number):
-    """(name, left, right) in world x of each building of a plan."""
+def walk_plan(number):
+    """Each storeys part of a plan, with its name and its foot in the plan."""
     with open(os.path.join(ROOT, "assets", "Plans", f"map{number}.json")) as file:
         plan = json.load(file)
     found = []
 
-    def walk(parts, x, name):
+    def walk(parts, foot, name):
         for part in parts:
-            at = part.get("at", [0, 0])[0] + x
+            at = [a + b for a, b in zip(part.get("at", [0, 0]), foot)]
             here = part.get("name", name)
             if "storeys" in part:
-                found.append((here, ORIGIN_X + at, ORIGIN_X + at + sum(part["bays"])))
+                found.append((here, at, part))
             walk(part.get("parts", []), at, here)
 
-    walk(plan["parts"], 0, "")
+    walk(plan["parts"], [0, 0], "")
     return found
+
+
+def buildings(number):
+    """(name, left, right) in world x of each building of a plan."""
+    return [(name, ORIGIN_X + at[0], ORIGIN_X + at[0] + sum(part["bays"]))
+            for name, at, part in walk_plan(number)]
+
+
+def seat_marks(number):
+    """(building, room, left, right, bottom) in the plan of each room marked for a sitter."""
+    marks = []
+    for name, at, part in walk_plan(number):
+        y = at[1]
+        for line in reversed(part["storeys"]):
+            words = line.split()
+            height = 5.0
+            if words[0][0].isdigit():
+                height = float(words.pop(0))
+            x = at[0]
+            for bay, word in zip(part["bays"], words[1::2]):
+                if "^" in word:
+                    marks.append((name, word, x, x + bay, y))
+                x += bay
+            y += height
+    return marks
 
 
 def play(commands, seed=1):
@@ -54,6 +79,11 @@ def count():
         housed = sum(n > 0 for _, n in rows)
         print(f"map {number}: {len(seated)} sitters, in {housed} of {len(rows)} buildings: "
               + ", ".join(f"{name} {n}" for name, n in rows))
+        ground = play([f"load {number}", f"ground {ORIGIN_X}"])[-1]["y"]
+        for name, word, left, right, bottom in seat_marks(number):
+            if not any(ORIGIN_X + left <= x <= ORIGIN_X + right and
+                       0 < y - ground - bottom < 5 for x, y in seated):
+                print(f"    no chair for {word} in {name} at {left}, {bottom}")
 
 
 def look(number, out, knock, smash, after, seed):

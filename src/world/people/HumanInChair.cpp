@@ -3,31 +3,46 @@
 
 namespace Vornak::Quenlor {
 
-/// A seat with its child "Human" on it. It watches the chair underneath until that stirs; what
-/// lets the person go is the cage around them.
+/// A seat with its child "Human" on it, and a child "seat" that is the chair's seat and back as the
+/// person meets them: people pass in front of furniture. The seat goes onto the chair underneath,
+/// so that it moves and goes with it. While the person is in its cage, only the caged meet the
+/// seat; once it is let out, people do. It watches the chair until that stirs or goes, and then
+/// lets the person out, since a caged person whose chair has gone would fall through the floor.
 class HumanInChair : public Component {
  public:
   void onCreate() override {
     human = object().child<HumanControl>("Human");
-    const vec2 seat = object().child("Low_Body").position();
-    // The nearest, for a table beside it or a vase on a shelf behind may be within reach too.
-    Body* chair = nullptr;
-    float nearest = kInfinity;
-    for (Collider* near : physics().overlapCircle(seat, 2, TagAndLayer::decorateLayerMask)) {
-      const Rect bounds = near->bounds();
-      const float distance = glm::distance(seat, glm::clamp(seat, bounds.min, bounds.max));
-      if (near->body() && distance < nearest)
-        std::tie(chair, nearest) = std::pair(near->body(), distance);
-    }
-    if (!chair) return;
-    chairRb2 = *chair;
+    Handle<Object> seat = object().child("seat");
+    chairRb2 = FindChair(object().child("Low_Body").position());
+    // Its colliders come switched off, for one that was built here would make a body of its own.
+    if (chairRb2) seat->setParent(chairRb2->object());
+    for (Collider* collider : seat->getInChildren<Collider>()) collider->setEnabled(true);
+    if (!chairRb2) return;
+    human->outCageAction.add(*this, [seat] {
+      if (seat) seat->setLayer(TagAndLayer::limitColliderLayerMask);
+    });
     start(WatchChair());
   }
 
  private:
+  // The nearest, for a table beside it or a vase on a shelf behind may be within reach too.
+  static Body* FindChair(vec2 at) {
+    Body* chair = nullptr;
+    float nearest = kInfinity;
+    for (Collider* near : physics().overlapCircle(at, 2, TagAndLayer::decorateLayerMask)) {
+      const Rect bounds = near->bounds();
+      const float distance = glm::distance(at, glm::clamp(at, bounds.min, bounds.max));
+      if (near->body() && distance < nearest)
+        std::tie(chair, nearest) = std::pair(near->body(), distance);
+    }
+    return chair;
+  }
+
   Routine WatchChair() {
-    while (chairRb2 && !chairRb2->isAwake()) co_await seconds(0.1f);
-    if (human) human->GetOutTheChair();
+    while (chairRb2 && chairRb2->isActive() && !chairRb2->isAwake()) co_await seconds(0.1f);
+    if (!human) co_return;
+    human->GetOutTheChair();
+    human->OutCage();
   }
 
   Handle<Body> chairRb2;
