@@ -1,23 +1,27 @@
 #include "core/TagAndLayer.h"
+#include "engine/physics/Joint.h"
 #include "world/people/HumanControl.h"
 
 namespace Vornak::Quenlor {
 
 /// A seat with its child "Human" on it, and a child "seat" that is the chair's seat and back as the
-/// person meets them: people pass in front of furniture. The seat goes onto the chair underneath,
-/// so that it moves and goes with it. While the person is in its cage, only the caged meet the
-/// seat; once it is let out, people do. It watches the chair until that stirs or goes, and then
-/// lets the person out, since a caged person whose chair has gone would fall through the floor.
+/// person meets them: people pass in front of furniture. The seat is welded to the chair
+/// underneath and goes with it; a body of its own, so that what touches it does not hurt the chair.
+/// While the person is in its cage, only the caged meet the seat; once it is let out, people do.
+/// It watches the chair until that stirs or goes, and then lets the person out, since a caged
+/// person whose chair has gone would fall through the floor.
 class HumanInChair : public Component {
  public:
   void onCreate() override {
     human = object().child<HumanControl>("Human");
     Handle<Object> seat = object().child("seat");
     chairRb2 = FindChair(object().child("Low_Body").position());
-    // Its colliders come switched off, for one that was built here would make a body of its own.
-    if (chairRb2) seat->setParent(chairRb2->object());
-    for (Collider* collider : seat->getInChildren<Collider>()) collider->setEnabled(true);
-    if (!chairRb2) return;
+    if (!chairRb2) {
+      seat->require<Body>().setKind(BodyKind::Static);
+      return;
+    }
+    seat->setParent(chairRb2->object());
+    seat->require<FixedJoint>().connect(chairRb2);
     human->outCageAction.add(*this, [seat] {
       if (seat) seat->setLayer(TagAndLayer::limitColliderLayerMask);
     });
