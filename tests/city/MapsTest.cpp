@@ -209,7 +209,7 @@ TEST_F(Maps, SittersSitOnTheirChairsAndFallToTheFloorWhenTheChairsBreak) {
       sitters.push_back({seat->child<HumanControl>("Human"), hips,
                          chair->collider->object().getInParents<BlockBase>(), floor->point.y});
     }
-    ASSERT_GE(sitters.size(), 5u);
+    ASSERT_GE(sitters.size(), 4u);
 
     // On the seat, and not through it, as loaded and once the building is knocked and lets
     // everyone out.

@@ -12,23 +12,37 @@ namespace Vornak::Quenlor {
 /// person whose chair has gone would fall through the floor.
 class HumanInChair : public Component {
  public:
-  void onCreate() override {
-    human = object().child<HumanControl>("Human");
+  void onCreate() override { human = object().child<HumanControl>("Human"); }
+
+  // The seats of a map come switched off, and wake up together, before anything has moved; each
+  // then finds its chair once the step has put them all to sleep. A query first brings the world
+  // up to date, at a cost when something has just been made, so one seat made at a time would
+  // have the next seat's query pay for it.
+  void onFirstFrame() override {
+    object().child("seat").setActive(true);
+    start(Sit());
+  }
+
+ private:
+  Routine Sit() {
+    co_await seconds(0);
     Handle<Object> seat = object().child("seat");
     chairRb2 = FindChair(object().child("Low_Body").position());
     if (!chairRb2) {
       seat->require<Body>().setKind(BodyKind::Static);
-      return;
+      co_return;
     }
     seat->setParent(chairRb2->object());
     seat->require<FixedJoint>().connect(chairRb2);
     human->outCageAction.add(*this, [seat] {
       if (seat) seat->setLayer(TagAndLayer::limitColliderLayerMask);
     });
-    start(WatchChair());
+    while (chairRb2 && chairRb2->isActive() && !chairRb2->isAwake()) co_await seconds(0.1f);
+    if (!human) co_return;
+    human->GetOutTheChair();
+    human->OutCage();
   }
 
- private:
   // The nearest, for a table beside it or a vase on a shelf behind may be within reach too.
   static Body* FindChair(vec2 at) {
     Body* chair = nullptr;
@@ -40,13 +54,6 @@ class HumanInChair : public Component {
         std::tie(chair, nearest) = std::pair(near->body(), distance);
     }
     return chair;
-  }
-
-  Routine WatchChair() {
-    while (chairRb2 && chairRb2->isActive() && !chairRb2->isAwake()) co_await seconds(0.1f);
-    if (!human) co_return;
-    human->GetOutTheChair();
-    human->OutCage();
   }
 
   Handle<Body> chairRb2;
