@@ -110,9 +110,10 @@ void Furnish(const Site& unturned, const Room& room, vec2 space, bool occupied, 
     };
     // The first chair that has room for a sitter gets one.
     if (seated && pile.IsChair()) {
+      const Kind sitter = FindKind(kSitter);
       Pile seat = pile;
-      seat.Seat(FindKind(kSitter));
-      if (fits(seat.size()) && fits(FindKind(kSitter).size)) {
+      seat.Seat(sitter);
+      if (fits(seat.size()) && fits(sitter.size)) {
         pile = std::move(seat);
         seated = false;
       }

@@ -34,9 +34,11 @@ class HumanInChair : public Component {
     }
     seat->setParent(chairRb2->object());
     seat->require<FixedJoint>().connect(chairRb2);
-    human->outCageAction.add(*this, [seat] {
+    auto letOut = [seat] {
       if (seat) seat->setLayer(TagAndLayer::limitColliderLayerMask);
-    });
+    };
+    human->outCageAction.add(*this, letOut);
+    if (!human->IsInCage()) letOut();
     while (chairRb2 && chairRb2->isActive() && !chairRb2->isAwake()) co_await seconds(0.1f);
     if (!human) co_return;
     human->GetOutTheChair();
