@@ -3,6 +3,7 @@
 #include "core/CameraShake.h"
 #include "core/Ground.h"
 #include "core/MainMap.h"
+#include "core/TagAndLayer.h"
 #include "support/GameTest.h"
 #include "world/BlockBase.h"
 #include "world/people/HumanControl.h"
@@ -164,7 +165,9 @@ TEST_P(EveryMap, KnockedWithItsPeopleLetOutItGoesBackToSleepWhileTheyWalkOn) {
   EXPECT_THAT(Those(&Placed::IsAwake), testing::IsEmpty());
 
   std::vector<std::pair<Handle<Object>, Range>> walks;
+  const std::vector<Object*> seats = FindActive("HumanInChair");
   for (Object* person : FindActive("HumanControl")) {
+    if (std::ranges::count(seats, person->parent())) continue;  // one who sits stays seated
     const float x = person->position().x;
     walks.push_back({*person, {x, x}});
   }
@@ -178,6 +181,60 @@ TEST_P(EveryMap, KnockedWithItsPeopleLetOutItGoesBackToSleepWhileTheyWalkOn) {
       walks, [](auto& walk) { return walk.second.max - walk.second.min > 1; });
   EXPECT_GE(3 * walking, 2 * std::ssize(walks));
   EXPECT_THAT(Those(&Placed::IsAwake), testing::IsEmpty());
+}
+
+// People pass in front of furniture, so what a sitter sits on is a seat of its own on the chair.
+TEST_F(Maps, SittersSitOnTheirChairsAndFallToTheFloorWhenTheChairsBreak) {
+  struct Sitter {
+    Handle<HumanControl> person;
+    Handle<Object> hips;
+    Handle<BlockBase> chair;
+    float floor = 0;
+  };
+  auto under = [](vec2 from, LayerMask layers) {
+    return physics().raycast(from, {0, -1}, 4, layers);
+  };
+  for (int number : {1, 5}) {
+    SCOPED_TRACE(number);
+    Load(number);
+    player().wait(1);
+    std::vector<Sitter> sitters;
+    for (Object* seat : FindActive("HumanInChair")) {
+      Object& hips = seat->child("Low_Body");
+      auto chair = under(hips.position(), TagAndLayer::decorateLayerMask);
+      ASSERT_TRUE(chair) << "nothing under the sitter at " << hips.position().x;
+      auto floor =
+          under(chair->point, TagAndLayer::GetBuildingBlockLayer() | TagAndLayer::groundLayerMask);
+      ASSERT_TRUE(floor);
+      sitters.push_back({seat->child<HumanControl>("Human"), hips,
+                         chair->collider->object().getInParents<BlockBase>(), floor->point.y});
+    }
+    ASSERT_GE(sitters.size(), 4u);
+
+    // On the seat, and not through it, as loaded and once the building is knocked and lets
+    // everyone out.
+    auto seated = [&](const Sitter& sitter) {
+      auto seat = under(sitter.hips->position(), TagAndLayer::decorateLayerMask);
+      return seat && seat->collider->object().getInParents<BlockBase>() == sitter.chair.get() &&
+             seat->distance > 0.3f && seat->distance < 0.7f;
+    };
+    for (const Sitter& sitter : sitters) EXPECT_TRUE(seated(sitter)) << sitter.hips->position().x;
+    for (const Placed& placed : blocks) placed.block->rb2->wake();
+    player().wait(3);
+    for (const Sitter& sitter : sitters) {
+      EXPECT_FALSE(sitter.person->IsInCage());
+      EXPECT_TRUE(seated(sitter)) << sitter.hips->position().x;
+    }
+
+    for (const Sitter& sitter : sitters) sitter.chair->Damage(1000);
+    player().wait(3);
+    for (const Sitter& sitter : sitters) {
+      EXPECT_FALSE(sitter.chair->isActive());
+      EXPECT_THAT(sitter.hips->position().y - sitter.floor,
+                  testing::AllOf(testing::Gt(0), testing::Lt(0.8f)))
+          << sitter.hips->position().x;
+    }
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "city/Kinds.h"
 #include "city/Output.h"
 #include "city/Plan.h"
 #include "core/Ground.h"
@@ -16,7 +17,8 @@ class CityPlan : public GameTest {
     library.Add(parseJson(R"({
       "styles": {"plain": {"wall": "BrickWall", "partition": "BrickWall", "window": "Glass",
                            "floor": "StoneWall", "rail": "WoodenPoles"}},
-      "rooms": {"room": {"floor": ["WoodenBed", "WoodenTable", "Gas"], "ceiling": ["Light"]}}})"));
+      "rooms": {"room": {"floor": ["WoodenBed", "WoodenTable", "Gas"], "ceiling": ["Light"]},
+                "den": {"floor": ["WoodenTable", "WoodenChairs", "WoodenChairs"]}}})"));
     const Json definition = parseJson(R"({"parts": [)" + parts + "]}");
     Fields plan(definition);
     return city::BuildCity(plan, library);
@@ -30,6 +32,7 @@ TEST_F(CityPlan, FaultsAreNamed) {
       {R"({"block": "Piano"})", "Piano"},
       {R"({"style": "plain", "bays": [8], "storeys": ["# attic #"]})", R"(unknown room "attic")"},
       {R"({"style": "plain", "bays": [8, 8], "storeys": ["# room #"]})", "does not fit the bays"},
+      {R"({"style": "plain", "bays": [8], "storeys": ["# den*^ #"]})", "room for one person"},
       {R"({"block": "WoodenBox", "count": 2, "step": [1.9, 0]})", "overlaps WoodenBox"},
       {R"({"block": "BrickBlock"}, {"row": ["Sedan"]})", "overlaps a Sedan"},
       {R"({"block": "BrickBlock", "at": [0, -0.1]})", "is in the ground"},
@@ -65,6 +68,26 @@ TEST_F(CityPlan, ARoomTakesWhatFitsAndWeldsFollowTheWeight) {
   EXPECT_THAT(counts, testing::ElementsAre(testing::Pair("BrickWall", 4), testing::Pair("Gas", 2),
                                            testing::Pair("Light", 2), testing::Pair("StoneWall", 4),
                                            testing::Pair("WoodenBed", 2)));
+}
+
+// A room without a chair seats nobody.
+TEST_F(CityPlan, ASittersChairFacesItsWayWithRoomInFrontForItsLegs) {
+  const city::City city =
+      Build(R"({"style": "plain", "bays": [8], "storeys": ["# room^ #", "# den^ #"]})");
+  ASSERT_EQ(city.occupants.size(), 1u);
+  const city::Occupant& sitter = city.occupants[0];
+  EXPECT_EQ(sitter.kind.name, city::kSitter);
+  EXPECT_TRUE(sitter.Caged());
+  ASSERT_TRUE(sitter.chair);
+  const city::Block& chair = city.blocks[*sitter.chair];
+  EXPECT_EQ(chair.kind.name, city::kChair);
+  // Drawn facing left, as a chair is drawn facing right.
+  EXPECT_NE(sitter.mirrored, chair.mirrored);
+  const float facing = chair.mirrored ? -1 : 1;
+  const city::Box body = sitter.Bounds();
+  EXPECT_NEAR(body.centre.x - facing * body.size.x / 2, chair.box.centre.x - facing * 0.64f, 0.01f);
+  EXPECT_GT(facing * (body.centre.x - chair.box.centre.x), 0.2f);
+  EXPECT_GT(body.centre.y + body.size.y / 2, chair.box.centre.y + chair.box.size.y / 2 + 0.5f);
 }
 
 TEST_F(CityPlan, TheGameLoadsWhatWasPlanned) {

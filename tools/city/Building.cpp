@@ -19,6 +19,7 @@ struct Bay {
   std::string room;  // empty for thin air
   bool roofed = false;
   bool occupied = false;
+  bool seated = false;
 };
 
 struct Storey {
@@ -30,8 +31,10 @@ struct Storey {
 Bay ParseBay(std::string word) {
   if (word == "-") return {};
   const bool occupied = std::erase(word, '*') > 0;
+  const bool seated = std::erase(word, '^') > 0;
+  if (occupied && seated) throw ContentError("\"{}\" has room for one person", word);
   const bool open = word.starts_with('(') && word.ends_with(')');
-  return {open ? word.substr(1, word.size() - 2) : word, !open, occupied};
+  return {open ? word.substr(1, word.size() - 2) : word, !open, occupied, seated};
 }
 
 Storey ParseStorey(const std::string& text, size_t bayCount) {
@@ -75,7 +78,7 @@ class Builder {
       const float right = lines_[i + 1] - Thickness(storey.walls[i + 1]) / 2;
       const std::string name = site_.dealer.Deal(bay.room);
       Furnish(site_.At({(left + right) / 2, y_}).Named(name), site_.library.FindRoom(name),
-              {right - left, bay.roofed ? headroom : engine::kInfinity}, bay.occupied);
+              {right - left, bay.roofed ? headroom : engine::kInfinity}, bay.occupied, bay.seated);
     }
     y_ += storey.height;
   }

@@ -28,6 +28,7 @@ struct Occupant {
   vec2 foot{};
   bool mirrored = false;
   float roomCentre = 0, roomWidth = 0;  ///< No width: in the open.
+  std::optional<size_t> chair;          ///< The block that a sitter sits on.
 
   Box Bounds() const { return Box::Standing(foot, kind.size); }
   bool Caged() const { return roomWidth > 0 || foot.y > 0; }

@@ -40,10 +40,19 @@ Kind::Nature NatureOf(const Template& source) {
   return source.get<FixedJoint>() ? Kind::Nature::Jointed : Kind::Nature::Loose;
 }
 
+// Of a chair facing left, from its foot up to the sitter's head, and from its back to their toes.
+Kind FindSitter() {
+  const Kind chair = FindKind(kChair);
+  Rect bounds = Rect::around(chair.centre, chair.size);
+  IncludeSolids(bounds, resources().requireTemplate("Human/HumanInChair"), {});
+  return {kSitter, Kind::Nature::Person, bounds.size(), bounds.centre()};
+}
+
 }  // namespace
 
 Kind FindKind(const std::string& name) {
   if (name == kPerson) return {name, Kind::Nature::Person, {1.2f, 3.4f}, {0, -1.3f}};
+  if (name == kSitter) return FindSitter();
   const Template& source =
       resources().requireTemplate(name == kPerson ? "Human/Human" : "Blocks/" + name);
   Rect bounds = Rect::empty();

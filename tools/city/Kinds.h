@@ -18,6 +18,10 @@ struct Kind {
 
 /// The name that a person goes by among the kinds.
 inline constexpr char kPerson[] = "Person";
+/// A person sitting on a chair of this kind, and the chair: the two are one kind, whose pivot is
+/// the chair's centre and which faces the way the chair does.
+inline constexpr char kSitter[] = "Sitter";
+inline constexpr char kChair[] = "WoodenChairs";
 
 /// Measures the game's own template of that kind, so it needs a running engine.
 Kind FindKind(const std::string& name);

@@ -35,7 +35,9 @@ bool IsPerson(const Occupant& occupant) { return occupant.kind.nature == Kind::N
 Json OccupantNode(const Occupant& occupant, vec2 origin) {
   const vec2 turn(occupant.mirrored ? -1 : 1, 1);
   Json node{{"position", Pair(occupant.Bounds().centre - occupant.kind.centre * turn - origin)}};
-  if (IsPerson(occupant)) {
+  if (occupant.kind.name == kSitter) {
+    node["extends"] = occupant.mirrored ? "Human/HumanInChairFacingRight" : "Human/HumanInChair";
+  } else if (IsPerson(occupant)) {
     const bool walks = !occupant.Caged() || occupant.Cage().size.x >= kNarrowestWalk;
     node["extends"] = walks ? "Human/Human" : "Human/HumanStanding";
     node["components"]["HumanControl"]["flipInStart"] = occupant.mirrored;
@@ -51,8 +53,10 @@ Json CageNode(const Occupant& occupant) {
   const Box cage = occupant.Cage();
   const vec2 floor(cage.centre.x, occupant.foot.y);
   const Json wall{{"name", "wallOfCage"}, {"scale", Pair({cage.size.x, 1})}};
-  const Json holder{{"name", IsPerson(occupant) ? "HumanHolder" : "VehicleHolder"},
-                    {"children", Json::array({OccupantNode(occupant, floor)})}};
+  Json holder{{"name", IsPerson(occupant) ? "HumanHolder" : "VehicleHolder"},
+              {"children", Json::array({OccupantNode(occupant, floor)})}};
+  // A sitter comes with a seat at the chair's own height, and is made clear of it.
+  if (occupant.kind.name == kSitter) holder["position"] = Pair({0, 0});
   return {{"extends", IsPerson(occupant) ? "Human/HumanCage" : "Human/VehicleCage"},
           {"position", Pair(kOrigin + floor)},
           {"children", Json::array({wall, holder})}};

@@ -48,11 +48,12 @@ size_t Site::Add(const Kind& kind, const Box& box, bool mirrored) const {
   return city_.blocks.size() - 1;
 }
 
-void Site::Stand(const Kind& kind, vec2 foot, bool mirrored, float room) const {
-  if (kind.nature == Kind::Nature::Vehicle || kind.nature == Kind::Nature::Person)
-    city_.occupants.push_back({kind, ToCity(foot), mirrored != mirrored_, origin_.x, room});
-  else
-    Add(kind, Box::Standing(foot, kind.size), mirrored);
+std::optional<size_t> Site::Stand(const Kind& kind, vec2 foot, bool mirrored, float room,
+                                  std::optional<size_t> chair) const {
+  if (kind.nature != Kind::Nature::Vehicle && kind.nature != Kind::Nature::Person)
+    return Add(kind, Box::Standing(foot, kind.size), mirrored);
+  city_.occupants.push_back({kind, ToCity(foot), mirrored != mirrored_, origin_.x, room, chair});
+  return {};
 }
 
 std::vector<size_t> Site::Beam(const Material& material, vec2 from, vec2 to) const {

@@ -40,9 +40,10 @@ class Site {
 
   /// Stretches a block to fill `box`, and returns its index.
   size_t Add(const Kind& kind, const Box& box, bool mirrored = false) const;
-  /// Stands a block, a vehicle or a person at its own size. `room` is the width, centred on the
-  /// site, that a person is kept to.
-  void Stand(const Kind& kind, vec2 foot, bool mirrored = false, float room = 0) const;
+  /// Stands a block, a vehicle or a person at its own size, and returns a block's index. `room` is
+  /// the width, centred on the site, that a person is kept to; a sitter sits on `chair`.
+  std::optional<size_t> Stand(const Kind& kind, vec2 foot, bool mirrored = false, float room = 0,
+                              std::optional<size_t> chair = {}) const;
   /// Lays blocks end to end, and returns their indices. Both ends are first cut back until they
   /// clear what is already built.
   std::vector<size_t> Beam(const Material& material, vec2 from, vec2 to) const;

@@ -74,8 +74,11 @@ std::vector<std::string> FindOverlaps(const City& city) {
       faults.push_back(Describe(*block) + " overlaps " + Describe(*other));
     if (std::ranges::any_of(city.Ground(), overlaps))
       faults.push_back(Describe(*block) + " is in the ground");
-    if (auto other = std::ranges::find_if(city.occupants, overlaps, &Occupant::Bounds);
-        other != city.occupants.end())
+    const size_t index = size_t(block - city.blocks.begin());
+    auto meets = [&](const Occupant& occupant) {
+      return occupant.chair != index && overlaps(occupant.Bounds());
+    };
+    if (auto other = std::ranges::find_if(city.occupants, meets); other != city.occupants.end())
       faults.push_back(Describe(*block) + " overlaps a " + other->kind.name);
   }
   return faults;
