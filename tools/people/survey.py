@@ -8,7 +8,7 @@ depends on the seed. For each map and seed this loads the map, lets it stand for
 either leaves it or gives each building a knock at its base (a blast of force 2 and no damage,
 enough to wake the cages and let the people out). It then reads where every person is, every
 0.5 s from 15 s to 30 s after, and counts as walking those whose head moved sideways by more than
-1 in that time. It also reports how many of the map's blocks are awake at the end, which should
+1 in that time. People seated on chairs are left out: they never walk. It also reports how many of the map's blocks are awake at the end, which should
 fall back toward none once a building has settled.
 """
 import argparse, json, os, subprocess, sys
@@ -52,15 +52,20 @@ def run(case):
         lines += [f"ground {x}" for x in bases]
         ground = [a["y"] for a in play(lines, seed)[-len(bases):]]
         lines += [f"blast {x} {y + 1.9} 1.5 2 0" for x, y in zip(bases, ground)]
-    lines += ["wait 15"]
+    lines += ["find HumanInChair", "wait 15"]
     lines += ["find HumanControl", "wait 0.5"] * 30 + ["find HumanControl", "blocks", "state"]
     answers = play(lines, seed)
-    samples = [a["found"] for a in answers if "found" in a]
-    people = len(samples[0])
+    found = [a["found"] for a in answers if "found" in a]
+    seats, samples = found[0], found[1:]
+    # Those who sit on a chair never walk, by their template.
+    sitting = {i for i, person in enumerate(samples[0])
+               if any(abs(person["x"] - seat["x"]) < 1.5 and abs(person["y"] - seat["y"]) < 3
+                      for seat in seats)}
+    people = len(samples[0]) - len(sitting)
     walking = 0
-    for i in range(people):
-        xs = [s[i]["x"] for s in samples if len(s) == people]
-        if xs and max(xs) - min(xs) > 1:
+    for i in range(len(samples[0])):
+        xs = [s[i]["x"] for s in samples if len(s) == len(samples[0])]
+        if i not in sitting and xs and max(xs) - min(xs) > 1:
             walking += 1
     blocks = answers[-2]["blocks"]
     awake = sum(1 for b in blocks if b["active"] and b["awake"])
