@@ -66,6 +66,8 @@ void PhysicsWorld::dropWriteBack(Body& body) {
 void PhysicsWorld::reportBroken(Joint& joint) { brokenJoints_.emplace_back(joint); }
 
 void PhysicsWorld::catchUp() {
+  // First, so that no stand-in outlives the colliders it copies into a search for contacts.
+  dropStaleStandIns();
   drain(moved_, [](Body& body) {
     body.movedByCode_ = false;
     if (body.native_) body.followObject();
@@ -74,7 +76,6 @@ void PhysicsWorld::catchUp() {
   drain(unweighed_, [](Body& body) { body.applyMass(); });
   drain(staleJoints_, [](Joint& joint) { joint.build(); });
   if (sleepers_.empty()) return;
-  dropStaleStandIns();
 
   // A step of no length records what touches what, so that losing a support wakes its load.
   native.Step(0, 1, 1);
@@ -85,7 +86,6 @@ void PhysicsWorld::catchUp() {
 }
 
 void PhysicsWorld::step() {
-  dropStaleStandIns();
   catchUp();
   for (int i = 0; i < kSubSteps; ++i) {
     noteSleepersUnderRiders();
