@@ -1,10 +1,12 @@
 #include "core/Audio.h"
+#include "core/GameConfig2.h"
 #include "core/PellFunction.h"
 #include "core/SavePlayerPrefs.h"
 #include "core/Spawn.h"
 #include "engine/audio/Channels.h"
 #include "engine/audio/Limiter.h"
 #include "engine/storage/Preferences.h"
+#include "skills/LockSkillData.h"
 #include "support/GameTest.h"
 
 namespace Vornak::Quenlor {
@@ -46,6 +48,18 @@ TEST_F(Pool, AnEffectReturnsItselfWhenItsLastParticleHasGone) {
   player().wait(1.3);
   EXPECT_FALSE(dust.isActive());
   EXPECT_EQ(SpawnEffect(PrefabsEffectName::DirtFromBuildingBreak3, vec2(0)), &dust);
+}
+
+TEST_F(Pool, RefusesAnEmptyTemplateWithOneLineThatNamesIt) {
+  WriteAsset("Object/GBU_57Bomb.json", "{}");
+  WriteAsset("Object/AtomBomb.json", R"({"children": [{"name": "shell"}]})");
+  Restart();
+  for (auto skill : {PrefabsSkillName::GBU_57Bomb, PrefabsSkillName::AtomBomb}) {
+    EXPECT_EQ(PoolMgr::GetSkillPrefabs(skill), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format(
+                                  "Object/{}.json: an empty template", nameOf(skill)))));
+  }
+  EXPECT_NE(PoolMgr::GetSkillPrefabs(PrefabsSkillName::C4), nullptr);
 }
 
 TEST(PrefabPaths, FollowTheirFolders) {
