@@ -183,6 +183,18 @@ TEST_F(StoredValues, DefaultsAreWrittenOnlyOnceAndUnlockTimesMustBeWholeNumbers)
   }
 }
 
+TEST_F(StoredValues, AnUnlockFromTheFutureLastsSevenDaysFromWhenItIsFirstRead) {
+  constexpr int64_t kWeek = GameConfig2::timeUnlockTitanCharacterWatchAds;
+  // The year 5138.
+  preferences().setString("TitanAlien_UnlockAtTotalSeconds", "99999999999");
+  Restart();
+  EXPECT_EQ(SavePlayerPrefs::GetTimeUnlockTitan("TitanAlien"), options.startTime);
+  EXPECT_EQ(LockSkillData::RemainTimeUnlock(SkillID::TitanAlien), kWeek);
+  options.startTime += kWeek + 1;
+  Restart();
+  EXPECT_LT(LockSkillData::RemainTimeUnlock(SkillID::TitanAlien), 0);
+}
+
 using Helpers = RunningGameTest;
 
 TEST_F(Helpers, NamesAreSearchedLevelByLevel) {
