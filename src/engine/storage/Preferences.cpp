@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kDroppedNamed = 3;
+constexpr size_t kLongestName = 64;
 
 size_t SkipBlanks(std::string_view text, size_t at) {
   return std::min(text.find_first_not_of(" \t\r\n", at), text.size());
@@ -85,8 +86,10 @@ std::optional<Salvage> Salvaged(std::string_view text) {
     size_t keyEnd = EndOfValue(text, at);
     std::optional<Json> key;
     if (keyEnd != kNone) key = Parsed(text.substr(at, keyEnd - at));
-    std::string name = key && key->is_string() ? fmt::format("\"{}\"", key->get<std::string>())
-                                               : fmt::format("the entry at byte {}", at);
+    // Escaped and cut short: the damaged file chose this text.
+    std::string name = key && key->is_string()
+                           ? fmt::format("{:?}", key->get<std::string>().substr(0, kLongestName))
+                           : fmt::format("the entry at byte {}", at);
     at = keyEnd == kNone || keyEnd == at ? keyEnd : SkipBlanks(text, keyEnd);
     std::optional<Json> value;
     if (at != kNone && at < text.size() && text[at] == ':') {
