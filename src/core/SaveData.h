@@ -24,7 +24,8 @@ struct JsonBlock {
 struct SaveData {
   std::vector<JsonBlock> jsonBlocks;
 
-  /// Loading takes about half a millisecond a block; the largest built-in map has 1,289.
+  /// 100,000 blocks took 53 s to load, 5,000 take a tenth of a second; the largest built-in map
+  /// has 1,289.
   static constexpr size_t kMostBlocks = 5000;
   /// The blocks whose positions lie in one square unit; a built-in map has at most 2.
   static constexpr int kMostInOneSquare = 8;
