@@ -45,10 +45,13 @@ void Tolerate(Read&& read) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = TextOf(data, size);
   for (const char separator : {',', ';'}) {
-    for (const auto& row : CSVSerializer::ParseCSV(text, separator))
-      Promise(!row.empty(), "a blank line is dropped");
+    Tolerate([&] {
+      for (const auto& row : CSVSerializer::ParseCSV(text, separator))
+        Promise(!row.empty(), "a blank line is dropped");
+    });
   }
-  const CSVSerializer::Rows rows = CSVSerializer::ParseCSV(text);
+  CSVSerializer::Rows rows;
+  Tolerate([&] { rows = CSVSerializer::ParseCSV(text); });
   Tolerate([&] { CSVSerializer::Deserialize<AdsMgr::DataConfigAds>(rows); });
   Tolerate([&] {
     for (const EveryField& record : CSVSerializer::Deserialize<EveryField>(rows)) {

@@ -1,7 +1,8 @@
 // Puts any bytes in the place of the preferences file and opens the store on it. A file that the
-// store cannot read must be set aside whole, with one error line. From one that it reads, each
-// value must read as the file has it, or as the fallback where it does not fit the type asked
-// for, and read so again after the store has saved it with a new value.
+// store cannot read whole must be set aside whole, with one error line, and what the store kept
+// of it must read back the same once saved. From one that it reads, each value must read as the
+// file has it, or as the fallback where it does not fit the type asked for, and read so again
+// after the store has saved it with a new value.
 
 #include <cmath>
 #include <filesystem>
@@ -39,6 +40,9 @@ void ExpectValues(const Preferences& store, const Json& file) {
     } else if (value.is_number()) {
       const double real = value.get<double>();
       if (std::abs(real) <= std::numeric_limits<float>::max()) number = float(real);
+      if (real == std::trunc(real) && real >= std::numeric_limits<int>::min() &&
+          real <= std::numeric_limits<int>::max())
+        whole = int(real);
     } else if (value.is_string()) {
       text = value.get<std::string>();
     }
@@ -64,9 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const int errorsBefore = scratch.errors.count();
   Json file = Json::object();
+  bool setAside = false;
   {
     Preferences store(scratch.folder.path());
-    const bool setAside = scratch.errors.count() > errorsBefore;
+    setAside = scratch.errors.count() > errorsBefore;
     Promise(scratch.errors.count() <= errorsBefore + 1, "a damaged file costs one error line");
     Promise(fs::exists(scratch.file) != setAside, "only a damaged file is moved");
     if (setAside) {
@@ -76,6 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ExpectValues(store, file);
     }
     store.setInt(kProbe, 7);
+  }
+  if (setAside) {
+    // What the store could still read of it has been saved, and must read back the same.
+    const auto saved = engine::readFile(scratch.file);
+    Promise(saved.has_value(), "what was kept of a damaged file is saved");
+    file = engine::parseJson(*saved);
   }
   {
     const int errorsSaved = scratch.errors.count();

@@ -1,6 +1,7 @@
 #include "ads/CSVSerializer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -64,15 +65,25 @@ CSVSerializer::Rows CSVSerializer::ParseCSV(std::string_view text, char separato
   };
 
   Take(text, kByteOrderMark);
+  std::size_t line = 1;
   while (!text.empty()) {
     const char c = TakeOne(text);
     if (c == '\r' || c == '\n') {
+      // A CR-LF pair is one line end.
+      line += c == '\n' || !text.starts_with('\n');
       endRow();
     } else if (c == separator) {
       endCell();
     } else if (c != '"') {
       cell += c;
-    } else if (TakeQuoted(text, cell)) {
+    } else {
+      const std::string_view quoted = text;
+      // A table cut short must not pass for its first rows.
+      if (!TakeQuoted(text, cell)) {
+        throw Error(fmt::format("line {}: the quoted cell that begins here is never closed", line));
+      }
+      line += static_cast<std::size_t>(
+          std::ranges::count(quoted.substr(0, quoted.size() - text.size()), '\n'));
       endCell();
       Take(text, {&separator, 1});
     }

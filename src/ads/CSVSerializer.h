@@ -26,13 +26,14 @@ class CSVSerializer {
   using Rows = std::vector<Row>;
   using Columns = std::map<std::string, std::size_t, std::less<>>;
 
-  /// Thrown for a missing header, a repeated header cell and a cell that does not fit its field.
+  /// Thrown for a missing header, a repeated header cell, a cell that does not fit its field and a
+  /// quoted cell that is never closed.
   struct Error : std::runtime_error {
     using runtime_error::runtime_error;
   };
 
   /// Blank lines and an empty last cell are dropped. Inside quotes, "" and \" are a quote and \n is
-  /// a line feed.
+  /// a line feed. Throws an `Error` with the line where a quoted cell begins that is never closed.
   static Rows ParseCSV(std::string_view text, char separator = ',');
 
   /// One record for each row below the header, whose cells name the fields.

@@ -30,7 +30,9 @@ void CheckIpLocation::GetCurrrentIpLocation() { start(ieLookUpWhenOnline()); }
 
 engine::Routine CheckIpLocation::ieLookUpWhenOnline() {
   while (!AdServices::Get().isNetworkReachable()) co_await engine::nextFrame();
-  start(IeGet(URL_CHECK_LOCATION, std::bind_front(&CheckIpLocation::OnAnswer, this)));
+  // A server that never finishes its answer is a failure like any other, and asked again.
+  start(IeGet(URL_CHECK_LOCATION, std::bind_front(&CheckIpLocation::OnAnswer, this),
+              {.timeout = TorvFramework::ServiceSettings::kServerTimeout}));
 }
 
 engine::Routine CheckIpLocation::IeGet(std::string url, Completion completion,

@@ -25,6 +25,12 @@ bool IsIdentifier(std::string_view text) {
       text, [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
 }
 
+bool IsHashedDeviceId(std::string_view text) {
+  return text.size() == 16 && std::ranges::all_of(text, [](unsigned char c) {
+           return std::isdigit(c) || (c >= 'a' && c <= 'f');
+         });
+}
+
 struct Form {
   bool (*accepts)(std::string_view);
   std::string_view description;
@@ -32,6 +38,7 @@ struct Form {
 
 constexpr Form kAddress{IsAddress, "an http:// or https:// address"};
 constexpr Form kIdentifier{IsIdentifier, "a text of letters, digits, '.', '_' and '-'"};
+constexpr Form kHashedDeviceId{IsHashedDeviceId, "16 hexadecimal digits, in lower case"};
 constexpr Form kText{[](std::string_view) { return true; }, "a text"};
 
 struct Setting {
@@ -45,12 +52,19 @@ std::map<std::string_view, Setting> ByKey(ServiceSettings& settings) {
       {"countryLookupAddress", {settings.countryLookupAddress, kAddress}},
       {"storeAddress", {settings.storeAddress, kAddress}},
       {"applicationId", {settings.applicationId, kIdentifier}},
-      {"consentTestDeviceId", {settings.consentTestDeviceId, kIdentifier}},
+      {"consentTestDeviceId", {settings.consentTestDeviceId, kHashedDeviceId}},
       {"mediationSdkKey", {settings.accounts.MediationSdkKey, kText}},
       {"directAndroidAppId", {settings.accounts.DirectAndroidAppID, kText}},
       {"directIosAppId", {settings.accounts.DirectIOSAppID, kText}},
       {"attributionToken", {settings.accounts.AttributionToken, kText}},
   };
+}
+
+// The parser's own words, which begin with the line and column: "parse error at line 2, ...".
+std::string_view Where(const nlohmann::json::parse_error& error) {
+  std::string_view what = error.what();
+  const auto start = what.find("] ");
+  return start == what.npos ? what : what.substr(start + 2);
 }
 
 std::string UrlAt(std::string_view address, std::string_view path) {
@@ -66,9 +80,16 @@ ServiceSettings ServiceSettings::Read(const std::filesystem::path& file) {
   const auto contents = engine::readFile(file);
   if (!contents) return settings;
 
-  const auto json = nlohmann::json::parse(*contents, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(*contents);
+  } catch (const nlohmann::json::parse_error& error) {
+    engine::logError("{}: not a JSON object: {}", file.string(), Where(error));
+    return settings;
+  }
   if (!json.is_object()) {
-    engine::logError("{}: not a JSON object", file.string());
+    engine::logError("{}: not a JSON object: the whole file is one {}", file.string(),
+                     json.type_name());
     return settings;
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace TorvFramework {
 /// The addresses, keys and ids of a deployment; see docs/settings.md. Each is empty unless set, and
 /// no request is made to an empty address.
 struct ServiceSettings {
+  /// How long a server at one of these addresses may take over a whole answer.
+  static constexpr std::chrono::seconds kServerTimeout{15};
+
   /// A missing file is no problem. Whatever is wrong in one is logged as an error, and the
   /// settings that it concerns keep their defaults.
   static ServiceSettings Read(const std::filesystem::path& file);

@@ -3,17 +3,30 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
 
 namespace Vornak::Quenlor {
 
 namespace {
 
+bool DoesSomething(const Template& prefab) {
+  return !prefab.components.empty() || std::ranges::any_of(prefab.children, DoesSomething);
+}
+
+// What the pool hands out is put in the world and left to itself: one without a single
+// component would stay there, doing nothing, for the rest of the run.
 template <auto PathOf, class Name>
 const Template* PrefabOf(Name name) {
   static PerRun<std::map<Name, const Template*>> loaded;
   auto [entry, isNew] = loaded->try_emplace(name);
-  if (isNew)
-    guarded([&, entry = entry] { entry->second = &resources().requireTemplate(PathOf(name)); });
+  if (isNew) {
+    guarded([&, entry = entry] {
+      const Template& prefab = resources().requireTemplate(PathOf(name));
+      if (!DoesSomething(prefab))
+        throw ContentError("{}.json: an empty template, which the pool cannot use", PathOf(name));
+      entry->second = &prefab;
+    });
+  }
   return entry->second;
 }
 

@@ -1,5 +1,6 @@
 #include "core/SaveData.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -14,35 +15,52 @@ namespace {
 constexpr float kFarthest = 10000;
 constexpr Range kScales{0.01f, 100};
 
-// An object with some of the keys x, y, z and w. What is missing is zero.
-glm::vec4 ReadVector(Fields& record, std::string_view key) {
+// An object with exactly the first `axes` of the keys x, y, z and w.
+glm::vec4 ReadVector(Fields& record, std::string_view key, int axes) {
+  const Json* json = record.take(key);
+  if (!json) throw ContentError("missing key \"{}\"", key);
   glm::vec4 vector(0);
-  if (const Json* json = record.take(key)) {
-    within(key, [&] {
-      Fields fields(*json);
-      for (int axis = 0; axis < 4; ++axis) fields.read(std::string(1, "xyzw"[axis]), vector[axis]);
-      if (glm::any(glm::greaterThan(glm::abs(vector), glm::vec4(kFarthest))))
-        throw ContentError("beyond what physics can take");
-    });
-  }
+  within(key, [&] {
+    Fields fields(*json);
+    for (int axis = 0; axis < axes; ++axis)
+      fields.require(std::string_view(&"xyzw"[axis], 1), vector[axis]);
+    fields.rejectUnread();
+    if (glm::any(glm::greaterThan(glm::abs(vector), glm::vec4(kFarthest))))
+      throw ContentError("beyond what physics can take");
+  });
   return vector;
 }
 
+// Every key of the format, in its order, and no other.
 JsonBlock ReadBlock(const Json& json) {
   Fields fields(json);
   JsonBlock block;
-  fields.read("objName", block.objName);
-  fields.read("iD", block.iD);
-  fields.read("connectedRbName", block.connectedRbName);
-  block.pos = ReadVector(fields, "pos");
-  block.connectedAnchor = ReadVector(fields, "connectedAnchor");
-  glm::vec4 rot = ReadVector(fields, "rot");
+  fields.require("objName", block.objName);
+  fields.require("iD", block.iD);
+  block.pos = ReadVector(fields, "pos", 2);
+  glm::vec4 rot = ReadVector(fields, "rot", 4);
+  if (glm::length(rot) < 1e-6f) throw ContentError("rot: not a rotation");
   block.rot = glm::normalize(quat(rot.w, rot.x, rot.y, rot.z));
-  block.scale = ReadVector(fields, "scale");
+  block.scale = ReadVector(fields, "scale", 3);
   for (float factor : {block.scale.x, block.scale.y})
     if (std::abs(factor) < kScales.min || std::abs(factor) > kScales.max)
       throw ContentError("scale: physics cannot take {}", factor);
+  fields.require("connectedRbName", block.connectedRbName);
+  block.connectedAnchor = ReadVector(fields, "connectedAnchor", 2);
+  fields.rejectUnread();
   return block;
+}
+
+// Physics slows to a crawl under a heap of blocks that all overlap, and every block costs time to
+// load, so a map may hold only so many, and only so many in any one square unit.
+void RejectCrowds(const std::vector<JsonBlock>& blocks) {
+  std::map<std::pair<int, int>, int> inSquare;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    vec2 corner = glm::floor(blocks[i].pos);
+    if (++inSquare[{int(corner.x), int(corner.y)}] > SaveData::kMostInOneSquare)
+      throw ContentError("[{}]: more blocks than {} stand in the square unit at ({}, {})", i,
+                         SaveData::kMostInOneSquare, corner.x, corner.y);
+  }
 }
 
 const Template& TemplateOf(const JsonBlock& record) {
@@ -85,13 +103,18 @@ void CreateFixedJoints(const std::vector<JsonBlock>& records, const std::vector<
 
 SaveData SaveData::Parse(std::string_view text) {
   Json json = parseJson(text);
+  Fields fields(json);
+  const Json* records = fields.take("jsonBlocks");
+  if (!records) throw ContentError("missing key \"jsonBlocks\"");
+  fields.rejectUnread();
   SaveData data;
-  if (const Json* records = Fields(json).take("jsonBlocks")) {
-    within("jsonBlocks", [&] {
-      forEachElement(*records,
-                     [&](const Json& record) { data.jsonBlocks.push_back(ReadBlock(record)); });
-    });
-  }
+  within("jsonBlocks", [&] {
+    if (records->is_array() && records->size() > kMostBlocks)
+      throw ContentError("{} blocks, but a map may hold at most {}", records->size(), kMostBlocks);
+    forEachElement(*records,
+                   [&](const Json& record) { data.jsonBlocks.push_back(ReadBlock(record)); });
+    RejectCrowds(data.jsonBlocks);
+  });
   return data;
 }
 

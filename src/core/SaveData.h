@@ -24,8 +24,15 @@ struct JsonBlock {
 struct SaveData {
   std::vector<JsonBlock> jsonBlocks;
 
-  /// Unknown keys are ignored. Throws a `ContentError` for text that is not such a record, or that
-  /// holds a position or scale which physics cannot take.
+  /// 100,000 blocks took 53 s to load, 5,000 take a tenth of a second; the largest built-in map
+  /// has 1,289.
+  static constexpr size_t kMostBlocks = 5000;
+  /// The blocks whose positions lie in one square unit; a built-in map has at most 2.
+  static constexpr int kMostInOneSquare = 8;
+
+  /// Throws a `ContentError` for text that is not such a record: a missing or unknown key, more
+  /// blocks than `kMostBlocks` or than `kMostInOneSquare` in one square unit, or a position, scale
+  /// or rotation which physics cannot take.
   static SaveData Parse(std::string_view text);
   /// The text that `Parse` reads back as this record.
   std::string Dump() const;

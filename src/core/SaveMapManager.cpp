@@ -32,6 +32,15 @@ JsonBlock RecordOf(const Object& child) {
   return record;
 }
 
+// Whether the slot's file is there; an error other than its absence is logged, and is none.
+std::optional<bool> IsThere(const std::filesystem::path& file) {
+  std::error_code error;
+  bool there = std::filesystem::exists(file, error);
+  if (!error) return there;
+  logError("{}: {}", file.string(), error.message());
+  return std::nullopt;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(VirtualBlock);
@@ -59,8 +68,10 @@ void SaveMapManager::SaveMap(int slot) {
 
 void SaveMapManager::LoadMap(int slot) {
   std::filesystem::path file = FileOf(slot);
+  auto there = IsThere(file);
+  if (!there) return;
   SaveData data;
-  if (std::filesystem::exists(file)) {
+  if (*there) {
     try {
       auto text = readFile(file);
       if (!text) throw ContentError("cannot be read");
@@ -90,7 +101,7 @@ void SaveMapManager::LoadMap(int slot) {
 
 int SaveMapManager::GetBlocksSll(int slot) {
   std::filesystem::path file = FileOf(slot);
-  if (!std::filesystem::exists(file)) return 0;
+  if (!IsThere(file).value_or(false)) return 0;
   try {
     return int(SaveData::Parse(readFile(file).value_or("")).jsonBlocks.size());
   } catch (const ContentError&) {

@@ -31,10 +31,19 @@ void SavePlayerPrefs::SetTimeUnlockTitan(std::string_view titanId) {
 }
 
 int64_t SavePlayerPrefs::GetTimeUnlockTitan(std::string_view titanId) {
-  std::string text = preferences().getString(UnlockKey(titanId));
+  std::string key = UnlockKey(titanId);
+  std::string text = preferences().getString(key);
   int64_t time = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), time);
-  return error == std::errc() && end == text.data() + text.size() ? time : -1;
+  if (error != std::errc() || end != text.data() + text.size()) return -1;
+  // An unlock from the future (a clock set back, or a damaged store) is taken as one of now, and
+  // stored so, so that it lasts seven days at most however often it is read.
+  int64_t now = TimeStaticMgr::GetTotalTimeInSeconds();
+  if (time > now) {
+    time = now;
+    preferences().setString(key, std::to_string(now));
+  }
+  return time;
 }
 
 }  // namespace Vornak::Quenlor

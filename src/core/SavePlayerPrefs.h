@@ -19,7 +19,7 @@ struct SavePlayerPrefs {
   static void EvenFirstTimePlayGame();
 
   static void SetTimeUnlockTitan(std::string_view titanId);
-  /// Unix seconds, or -1 if none is stored that can be read.
+  /// Unix seconds, or -1 if none is stored that can be read; never later than now.
   static int64_t GetTimeUnlockTitan(std::string_view titanId);
 };
 

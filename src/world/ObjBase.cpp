@@ -22,6 +22,8 @@ REGISTER_COMPONENT(ObjBase);
 void ObjBase::read(Fields& fields) {
   fields.read("ID", ID);
   fields.read("maxHealth", maxHealth);
+  // At no health it could never be harmed, nor broken.
+  if (!(maxHealth > 0)) throw ContentError("maxHealth: {} is not above 0", maxHealth);
 }
 
 void ObjBase::onCreate() {

@@ -54,6 +54,7 @@ TEST_F(AdsMgrTest, AnUnusableTableIsOneErrorAndThenNoAdverts) {
       {"not a\ntable", "names no unit"},
       {"adsType,idAndroid\nBanner,a\nPoster,b", "row 3: \"Poster\""},
       {"adsType,idAndroid,idIOS\nBanner,a,x\nBanner,,y", "\"x\" and \"y\""},
+      {"adsType,idAndroid\nBanner,a\nRewardVideo,\"b\nInterstitial,c", "line 3: the quoted cell"},
   };
   for (const auto& [text, complaint] : cases) {
     table = text;

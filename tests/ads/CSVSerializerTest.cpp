@@ -42,7 +42,6 @@ TEST(CSVSerializer, SplitsTextIntoRowsAndCells) {
       {R"("1""2\"3\n4\5",6\n)", {{"1\"2\"3\n4\\5", "6\\n"}}},
       {"a,\"\"\nb", {{"a", ""}, {"b"}}},
       {"a\"b\"c", {{"ab", "c"}}},
-      {"a,\"never closed", {{"a", "never closed"}}},
       {"\xEF\xBB\xBF"
        "a",
        {{"a"}}},
@@ -81,6 +80,9 @@ TEST(CSVSerializer, SaysWhatIsWrongWithASheet) {
       {"adsType\n7", "for adsType"},
       {"sold\nyes", "for sold"},
       {"sizes\n\"1,\"", "for sizes"},
+      // Cut short inside quotes: not a table of its first rows.
+      {"name\na,\"never closed", "line 2: the quoted cell that begins here is never closed"},
+      {"name\r\n\"a\"\r\n\"b\nc\"\n\"d", "line 5: the quoted cell"},
   };
   for (const auto& sheet : cases) {
     EXPECT_THAT([&] { CSVSerializer::Deserialize<Item>(sheet.first); },

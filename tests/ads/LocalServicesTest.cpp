@@ -66,12 +66,19 @@ TEST_F(LocalServices, SettingsGiveWholeAddressesAndReportWhatTheySkip) {
 
   StartWith(
       R"({"storeAddress": "https://store.test/", "applicationId": "a.b", "remoteConfigUrl": "",
-                "attributionToken": "token"})");
+                "attributionToken": "token", "consentTestDeviceId": "0123456789abcdef"})");
   EXPECT_EQ(settings().StorePage(), "https://store.test/store/apps/details?id=a.b");
   EXPECT_EQ(settings().accounts.AttributionToken, "token");
+  EXPECT_EQ(settings().consentTestDeviceId, "0123456789abcdef");
 
   const std::pair<std::string, std::string> faults[] = {
       {"{", "JSON object"},
+      {"{\n  \"storeAddress\": https://store.test\n}",
+       "not a JSON object: parse error at line 2, column"},
+      {"[]", "not a JSON object: the whole file is one array"},
+      {R"({"consentTestDeviceId": "device-7"})", "must be 16 hexadecimal digits"},
+      {R"({"consentTestDeviceId": "0123456789ABCDEF"})", "in lower case"},
+      {R"({"consentTestDeviceId": "0123456789abcdef0"})", "\"consentTestDeviceId\" must be"},
       {R"({"store": "https://store.test"})", "unknown key \"store\""},
       {R"({"storeAddress": "file:///etc"})", "\"storeAddress\" must be"},
       {R"({"storeAddress": 7})", "\"storeAddress\" must be"},
@@ -122,6 +129,37 @@ TEST_F(LocalServices, AFailedLookupKeepsTheFlagAndIsRetriedTwoMinutesLater) {
   EXPECT_TRUE(IsRetryWaiting());
   player().wait(1);
   EXPECT_TRUE(Await([] { return !CheckIpLocation::IsChinaCountry(); }));
+}
+
+TEST_F(LocalServices, ALookupThatIsHeldOrSentToAnotherHostFailsAndIsRetried) {
+  LoopbackServer elsewhere;
+  elsewhere.Answer(200, R"({"country": "CN"})");
+  LoopbackServer redirecting;
+  // The same machine, spelt as a number: another host all the same.
+  const std::string other = "http://0x7f000001" + elsewhere.Address().substr(16);
+  redirecting.Handle([&](const auto&, httplib::Response& response) {
+    response.set_redirect(other + "/api/client/info");
+  });
+  StartWith(
+      Json{{"countryLookupAddress", "http://localhost" + redirecting.Address().substr(16)}}.dump());
+  ASSERT_TRUE(Await(IsRetryWaiting));
+  EXPECT_FALSE(CheckIpLocation::IsChinaCountry());
+  EXPECT_EQ(elsewhere.RequestCount(), 0);
+
+  // One that takes the request and never answers is given up after the remote configuration's
+  // time-out, as a failure.
+  LoopbackServer silent;
+  silent.Hang();
+  StartWith(Json{{"countryLookupAddress", silent.Address()}}.dump());
+  const auto start = std::chrono::steady_clock::now();
+  engine::gameClock().timeScale = 0;
+  while (!IsRetryWaiting() && std::chrono::steady_clock::now() - start < 40s) {
+    std::this_thread::sleep_for(5ms);
+    player().frame();
+  }
+  engine::gameClock().timeScale = 1;
+  EXPECT_TRUE(IsRetryWaiting());
+  EXPECT_GE(std::chrono::steady_clock::now() - start, ServiceSettings::kServerTimeout - 1s);
 }
 
 TEST_F(LocalServices, RemoteValuesReplaceTheDefaultsOnlyWhereTheyAreSound) {

@@ -125,22 +125,44 @@ TEST_F(Map, WaterSplashesPutsOutFireAndCarriesWhatFloats) {
 using MapFiles = GameTest;
 
 TEST_F(MapFiles, ABadOneIsOneErrorAndLeavesTheStartView) {
+  // A whole record with some keys changed, or taken out by a null.
   auto record = [](std::string_view keys) {
-    return fmt::format(
-        R"({{"jsonBlocks": [{{"iD": "BrickWall", "scale": {{"x": 1, "y": 1}}, {}}}]}})", keys);
+    Json block = BlockRecord("a", "BrickWall", vec2(0));
+    block.merge_patch(parseJson(fmt::format("{{{}}}", keys)));
+    return Json{{"jsonBlocks", {block}}}.dump();
+  };
+  auto many = [](int count, auto place) {
+    Json blocks = Json::array();
+    for (int i = 0; i < count; ++i) blocks.push_back(BlockRecord("b", "BrickWall", place(i)));
+    return Json{{"jsonBlocks", blocks}}.dump();
   };
   const std::pair<std::string, const char*> cases[] = {
       {TestCity(1, 2, 2).substr(0, 300), "JSON"},
       {"", "JSON"},
       {"[]", "object"},
+      {"{}", R"(missing key "jsonBlocks")"},
+      {R"({"jsonBlock": []})", R"(missing key "jsonBlocks")"},
+      {R"({"jsonBlocks": [], "author": "me"})", R"(unknown key "author")"},
       {R"({"jsonBlocks": 5})", "jsonBlocks"},
       {record(R"("objName": 5)"), "objName"},
       {record(R"("pos": {"x": "far"})"), "pos"},
-      {record(R"("pos": {"x": 1e30})"), "pos"},
-      {record(R"("rot": {"z": 1e99})"), "rot"},
-      {record(R"("scale": {"x": 0, "y": 1})"), "scale"},
+      {record(R"("pos": {"x": 1e30, "y": 0})"), "pos"},
+      {record(R"("rot": {"x": 0, "y": 0, "z": 1e99, "w": 1})"), "rot"},
+      {record(R"("rot": {"x": 0, "y": 0, "z": 0, "w": 0})"), "rot"},
+      {record(R"("scale": {"x": 0, "y": 1, "z": 1})"), "scale"},
       {record(R"("iD": "Moon")"), "Moon"},
       {record(R"("iD": "Magnet")"), "Magnet"},
+      // Each key of the format must be there, spelt as it is, and no other.
+      {record(R"("pos": null, "Pos": {"x": 3, "y": 1})"), R"([0]: missing key "pos")"},
+      {record(R"("connectedAnchor": null)"), R"(missing key "connectedAnchor")"},
+      {record(R"("scale": {"z": null})"), R"(scale: missing key "z")"},
+      {record(R"("pos": {"x": 1, "y": 1, "z": 1})"), R"(pos: unknown key "z")"},
+      {record(R"("colour": 1)"), R"(unknown key "colour")"},
+      // Too many to load in good time, or so many in one place that physics crawls.
+      {many(SaveData::kMostBlocks + 1, [](int i) { return vec2(i % 500, i / 500) * 2.f; }),
+       "5001 blocks, but a map may hold at most 5000"},
+      {many(SaveData::kMostInOneSquare + 1, [](int i) { return vec2(3.f + 0.01f * float(i), 1); }),
+       "[8]: more blocks than 8 stand in the square unit at (3, 1)"},
   };
   int number = 20;
   for (const auto& row : cases)
@@ -159,24 +181,28 @@ TEST_F(MapFiles, ABadOneIsOneErrorAndLeavesTheStartView) {
   expectFailure("path to json map is wrong !!");
 }
 
-TEST_F(MapFiles, UnknownKeysEmptyMapsAndJointsToThemselvesAreFine) {
-  WriteAsset("Data/MapJson/map20.json", R"({"jsonBlocks": [], "author": "me"})");
-  WriteAsset("Data/MapJson/map21.json",
-             R"({"jsonBlocks": [{"objName": "a", "iD": "BrickWall", "colour": 1,
-      "scale": {"x": -1, "y": 1, "z": 1}, "connectedRbName": "a"}]})");
+TEST_F(MapFiles, EmptyMapsCrowdsUpToTheLimitAndJointsToThemselvesAreFine) {
+  WriteAsset("Data/MapJson/map20.json", R"({"jsonBlocks": []})");
+  Json self = BlockRecord("a", "BrickWall", vec2(0), 0, "a");
+  self["scale"]["x"] = -1;
+  WriteAsset("Data/MapJson/map21.json", Json{{"jsonBlocks", {self}}}.dump());
+  Json crowd = Json::array();
+  for (int i = 0; i < SaveData::kMostInOneSquare; ++i)
+    crowd.push_back(BlockRecord("c", "BrickWall", vec2(3.f + 0.1f * float(i), 20)));
+  WriteAsset("Data/MapJson/map22.json", Json{{"jsonBlocks", crowd}}.dump());
   player().load(20);
   EXPECT_NEAR(MainMap::leftBorderPos->x, -80, 0.01);
   player().load(21);
   Blocks().at(0)->rb2->wake();
   player().wait(1);
   EXPECT_LT(Blocks().at(0)->object().position().y, -7);
+  player().load(22);
+  EXPECT_EQ(Blocks().size(), SaveData::kMostInOneSquare);
 }
 
 TEST_F(MapFiles, AJointThatNamesNoBlockHoldsOnToTheGroundThoughBlocksHaveNoName) {
-  WriteAsset("Data/MapJson/map20.json", R"({"jsonBlocks": [
-      {"iD": "BrickWall", "pos": {"x": 0, "y": 10}, "scale": {"x": 1, "y": 1, "z": 1}},
-      {"iD": "BrickWall", "pos": {"x": 5, "y": 10}, "scale": {"x": 1, "y": 1, "z": 1},
-       "connectedRbName": ""}]})");
+  Json blocks = {BlockRecord("", "BrickWall", {0, 10}), BlockRecord("", "BrickWall", {5, 10})};
+  WriteAsset("Data/MapJson/map20.json", Json{{"jsonBlocks", blocks}}.dump());
   player().load(20);
   ASSERT_EQ(Blocks().size(), 2);
   for (BlockBase* block : Blocks())

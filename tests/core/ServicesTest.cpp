@@ -1,10 +1,12 @@
 #include "core/Audio.h"
+#include "core/GameConfig2.h"
 #include "core/PellFunction.h"
 #include "core/SavePlayerPrefs.h"
 #include "core/Spawn.h"
 #include "engine/audio/Channels.h"
 #include "engine/audio/Limiter.h"
 #include "engine/storage/Preferences.h"
+#include "skills/LockSkillData.h"
 #include "support/GameTest.h"
 
 namespace Vornak::Quenlor {
@@ -60,6 +62,18 @@ TEST_F(BrokenTemplate, GivesNothingAndIsReportedOnceHoweverOftenItIsAskedFor) {
   for (int ask = 0; ask < 3; ++ask)
     EXPECT_EQ(SpawnEffect(PrefabsEffectName::IceSpark, vec2(0)), nullptr);
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Pool, RefusesAnEmptyTemplateWithOneLineThatNamesIt) {
+  WriteAsset("Object/GBU_57Bomb.json", "{}");
+  WriteAsset("Object/AtomBomb.json", R"({"children": [{"name": "shell"}]})");
+  Restart();
+  for (auto skill : {PrefabsSkillName::GBU_57Bomb, PrefabsSkillName::AtomBomb}) {
+    EXPECT_EQ(PoolMgr::GetSkillPrefabs(skill), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format(
+                                  "Object/{}.json: an empty template", nameOf(skill)))));
+  }
+  EXPECT_NE(PoolMgr::GetSkillPrefabs(PrefabsSkillName::C4), nullptr);
 }
 
 TEST(PrefabPaths, FollowTheirFolders) {
@@ -181,6 +195,18 @@ TEST_F(StoredValues, DefaultsAreWrittenOnlyOnceAndUnlockTimesMustBeWholeNumbers)
     preferences().setString("Wukong_UnlockAtTotalSeconds", text);
     EXPECT_EQ(SavePlayerPrefs::GetTimeUnlockTitan("Wukong"), -1) << text;
   }
+}
+
+TEST_F(StoredValues, AnUnlockFromTheFutureLastsSevenDaysFromWhenItIsFirstRead) {
+  constexpr int64_t kWeek = GameConfig2::timeUnlockTitanCharacterWatchAds;
+  // The year 5138.
+  preferences().setString("TitanAlien_UnlockAtTotalSeconds", "99999999999");
+  Restart();
+  EXPECT_EQ(SavePlayerPrefs::GetTimeUnlockTitan("TitanAlien"), options.startTime);
+  EXPECT_EQ(LockSkillData::RemainTimeUnlock(SkillID::TitanAlien), kWeek);
+  options.startTime += kWeek + 1;
+  Restart();
+  EXPECT_LT(LockSkillData::RemainTimeUnlock(SkillID::TitanAlien), 0);
 }
 
 using Helpers = RunningGameTest;

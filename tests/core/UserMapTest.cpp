@@ -7,6 +7,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/storage/Files.h"
 #include "support/GameTest.h"
+#include "support/TestCity.h"
 #include "world/ObjBase.h"
 
 namespace Vornak::Quenlor {
@@ -108,17 +109,22 @@ TEST_F(UserMap, ADamagedFileLosesNeitherTheHolderNorTheFile) {
     std::string text;
     int count;
   };
+  auto blocks = [](const Json& first, const Json& second) {
+    return Json{{"jsonBlocks", {first, second}}}.dump();
+  };
+  Json brick = BlockRecord("b", "BrickWall", vec2(0));
+  Json misspelt = brick;
+  misspelt["Pos"] = misspelt["pos"];
+  misspelt.erase("pos");
   const Case cases[] = {
       {"truncated", good.substr(0, good.size() / 2), 0},
       {"not JSON", "a map of stones", 0},
+      {"no blocks", "{}", 0},
       {"blocks not a list", R"({"jsonBlocks": 5})", 0},
       {"position not a point", R"({"jsonBlocks": [{"iD": "BrickWall", "pos": "left"}]})", 0},
-      {"unknown kind", R"({"jsonBlocks": [{"iD": "BrickWall", "scale": {"x": 1, "y": 1}},
-                                          {"iD": "Castle", "scale": {"x": 1, "y": 1}}]})",
-       2},
-      {"kind without a template", R"({"jsonBlocks": [{"iD": "BrickWall", "scale": {"x": 1, "y": 1}},
-                                                     {"iD": "None", "scale": {"x": 1, "y": 1}}]})",
-       2},
+      {"a key misspelt", blocks(brick, misspelt), 0},
+      {"unknown kind", blocks(brick, BlockRecord("c", "Castle", vec2(4, 0))), 2},
+      {"kind without a template", blocks(brick, BlockRecord("n", "None", vec2(4, 0))), 2},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -130,6 +136,21 @@ TEST_F(UserMap, ADamagedFileLosesNeitherTheHolderNorTheFile) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("map1.json")));
     EXPECT_EQ(readFile(SaveMapManager::FileOf(1)), test.text);
   }
+}
+
+TEST_F(UserMap, AFileThatCannotBeReachedIsOneErrorAndLeavesTheHolder) {
+  Place(R"({"name": "keep", "extends": "Blocks/BrickWall"})");
+  std::filesystem::path file = SaveMapManager::FileOf(3);
+  // A link to itself: asking whether it is there is itself an error.
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::create_symlink(file.filename(), file);
+  EXPECT_EQ(SaveMapManager::GetBlocksSll(3), 0);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("map3.json")));
+  maps().LoadMap(3);
+  player().frame();
+  EXPECT_THAT(Names(), ElementsAre("keep"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("map3.json")));
+  std::filesystem::remove(file);
 }
 
 TEST_F(UserMap, AMapThatCannotBeWrittenLeavesTheEarlierOne) {

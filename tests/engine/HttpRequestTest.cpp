@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <openssl/x509.h>
 
+#include <map>
 #include <memory>
 
 #include "engine/net/HttpRequest.h"
@@ -29,6 +30,36 @@ TEST(HttpRequest, SendsItsHeadersAndFollowsARedirect) {
   EXPECT_EQ(response.result, HttpResult::Success);
   EXPECT_EQ(response.status, 200);
   EXPECT_EQ(response.body, "/new Quenlor");
+}
+
+TEST(HttpRequest, FollowsARedirectOnlyWithinItsHostAndPort) {
+  LoopbackServer elsewhere;
+  elsewhere.Answer(200, "elsewhere");
+  LoopbackServer server;
+  const std::string port = server.Address().substr(16), otherPort = elsewhere.Address().substr(16);
+  server.Handle([&](const httplib::Request& request, httplib::Response& response) {
+    const std::map<std::string, std::string> targets = {
+        {"/number", "http://0x7f000001" + port + "/new"},
+        {"/name", "http://localhost" + port + "/new"},
+        {"/port", "http://0x7f000001" + otherPort + "/"},
+        {"/user", "http://127.0.0.1" + port + "@127.0.0.1" + otherPort + "/"},
+        {"/secure", "https://127.0.0.1" + port + "/new"},
+    };
+    if (const auto target = targets.find(request.path); target != targets.end())
+      return response.set_redirect(target->second);
+    response.set_content(request.path, "text/plain");
+  });
+  const std::pair<std::string, HttpResult> cases[] = {
+      {"/number", HttpResult::Success},         {"/name", HttpResult::ConnectionError},
+      {"/port", HttpResult::ConnectionError},   {"/user", HttpResult::ConnectionError},
+      {"/secure", HttpResult::ConnectionError},
+  };
+  for (const auto& [path, result] : cases) {
+    const auto response = fetch(server.Address() + path, {.timeout = 5s});
+    EXPECT_EQ(response.result, result) << path;
+    EXPECT_EQ(response.body, result == HttpResult::Success ? "/new" : "") << path;
+  }
+  EXPECT_EQ(elsewhere.RequestCount(), 0);
 }
 
 TEST(HttpRequest, HandsOverOnlyABodyThatIsGoodAndWithinTheLimit) {

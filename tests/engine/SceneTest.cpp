@@ -178,9 +178,26 @@ TEST_F(Templates, ABrokenOneIsOneLineThatNamesTheFileAndTheFault) {
       {R"({"children": 3})", "children"},
       {R"({"name": "x", )", "JSON"},
       {std::string(100000, '['), "deep"},
+      {R"({"components": {"ObjBase": {"maxHealth": -5}}})", "maxHealth: -5 is not above 0"},
+      // Each level makes eight of the next, or hands on ten times the values it was given.
+      {R"({"extends": "T/Wide1"})", "more than 20000 objects"},
+      {R"({"extends": "T/Deep1", "with": {"p": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1]}})",
+       "more than 200000 values"},
   };
   for (size_t i = 0; i < std::size(cases); ++i)
     WriteAsset(fmt::format("T/{}.json", i), cases[i].first);
+  for (int level = 1; level <= 6; ++level) {
+    Json eight = Json::array();
+    for (int i = 0; i < 8; ++i) eight.push_back({{"extends", fmt::format("T/Wide{}", level + 1)}});
+    WriteAsset(fmt::format("T/Wide{}.json", level),
+               (level == 6 ? Json::object() : Json{{"children", eight}}).dump());
+    WriteAsset(fmt::format("T/Deep{}.json", level),
+               fmt::format(R"({{"parameters": {{"p": null}}, "extends": "T/Deep{}",
+                               "with": {{"p": ["$p", "$p", "$p", "$p", "$p",
+                                              "$p", "$p", "$p", "$p", "$p"]}}}})",
+                           level + 1));
+  }
+  WriteAsset("T/Deep7.json", R"({"parameters": {"p": null}})");
   player();
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_FALSE(resources().findTemplate(fmt::format("T/{}", i)));

@@ -6,19 +6,24 @@
 
 namespace Vornak::Quenlor {
 
+Json BlockRecord(std::string_view name, std::string_view kind, vec2 pos, float angle,
+                 std::string_view holder, vec2 anchor) {
+  quat rot = rotationAboutZ(angle);
+  return {{"objName", name},
+          {"iD", kind},
+          {"pos", {{"x", pos.x}, {"y", pos.y}}},
+          {"rot", {{"x", 0}, {"y", 0}, {"z", rot.z}, {"w", rot.w}}},
+          {"scale", {{"x", 1}, {"y", 1}, {"z", 1}}},
+          {"connectedRbName", holder},
+          {"connectedAnchor", {{"x", anchor.x}, {"y", anchor.y}}}};
+}
+
 std::string TestCity(int towers, int storeys, int bays) {
   constexpr float kStoredGround = GroundLayer::GroundSurfaceYPos + 3.4f;
   Json blocks = Json::array();
   auto add = [&](const std::string& name, vec2 pos, float angle, const std::string& holder,
                  vec2 anchor) {
-    quat rot = rotationAboutZ(angle);
-    blocks.push_back({{"objName", name},
-                      {"iD", "BrickWall"},
-                      {"pos", {{"x", pos.x}, {"y", pos.y}}},
-                      {"rot", {{"x", 0}, {"y", 0}, {"z", rot.z}, {"w", rot.w}}},
-                      {"scale", {{"x", 1}, {"y", 1}, {"z", 1}}},
-                      {"connectedRbName", holder},
-                      {"connectedAnchor", {{"x", anchor.x}, {"y", anchor.y}}}});
+    blocks.push_back(BlockRecord(name, "BrickWall", pos, angle, holder, anchor));
   };
   for (int tower = 0; tower < towers; ++tower) {
     auto column = [&](int storey, int bay) {

@@ -227,15 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, EveryLesson,
 /// Bricks where a map would never put them, each alone and on nothing, at stored points.
 std::string Bricks(std::initializer_list<vec2> places) {
   Json blocks = Json::array();
-  for (vec2 at : places) {
-    blocks.push_back({{"objName", "brick"},
-                      {"iD", "BrickWall"},
-                      {"pos", {{"x", at.x}, {"y", at.y}}},
-                      {"rot", {{"x", 0}, {"y", 0}, {"z", 0}, {"w", 1}}},
-                      {"scale", {{"x", 1}, {"y", 1}, {"z", 1}}},
-                      {"connectedRbName", ""},
-                      {"connectedAnchor", {{"x", 0}, {"y", 0}}}});
-  }
+  for (vec2 at : places) blocks.push_back(BlockRecord("brick", "BrickWall", at));
   return Json{{"jsonBlocks", blocks}}.dump();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ads/ServiceSettings.h"
 #include "ads/services/Later.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpRequest.h"
@@ -12,7 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::chrono::seconds kTimeout{15};
 constexpr double kLargestExactInteger = 0x1p53;
 
 bool AreOfOneKind(const json& a, const json& b) {
@@ -36,7 +36,7 @@ void HttpRemoteConfig::Fetch(std::chrono::seconds, std::function<void()> onEnded
 }
 
 engine::Routine HttpRemoteConfig::ieFetch(std::function<void()> onEnded) {
-  engine::HttpRequest request(url, {.timeout = kTimeout});
+  engine::HttpRequest request(url, {.timeout = ServiceSettings::kServerTimeout});
   co_await request.finished();
   const engine::HttpResponse& response = *request.poll();
 

@@ -3,13 +3,17 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <optional>
 #include <stop_token>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+constexpr long kFirstRedirectStatus = 300;
 constexpr long kFirstErrorStatus = 400;
 constexpr int kLongestWaitMs = 1000;
 
@@ -39,15 +43,33 @@ curl_slist* makeHeaderList(const HttpHeaders& headers) {
   return list;
 }
 
+// Redirects are followed here, not by curl, which would follow them to any host.
 void restrictTo(CURL* transfer, const std::string& url) {
   const bool secure = curl_strnequal(url.c_str(), "https:", 6) != 0;
-  curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-  curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
+  curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
+}
+
+// The host and port of an address as curl reads it, so that every spelling of one host, such as
+// 0x7f000001 for 127.0.0.1, is the same, and a user name before an @ is not taken for a host.
+std::optional<std::pair<std::string, std::string>> hostOf(const char* url) {
+  const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK) return {};
+  char* host = nullptr;
+  char* port = nullptr;
+  std::optional<std::pair<std::string, std::string>> found;
+  if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+      curl_url_get(parsed.get(), CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    std::string lowered(host);
+    std::ranges::transform(lowered, lowered.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+    found.emplace(std::move(lowered), port);
+  }
+  curl_free(host);
+  curl_free(port);
+  return found;
 }
 
 // The multi interface is used because its wait, unlike curl_easy_perform, can be interrupted.
@@ -98,7 +120,6 @@ HttpResponse get(const std::stop_token& stop, const std::string& url, const Http
 
   restrictTo(transfer, url);
   curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, std::max<long>(options.timeout.count(), 0));
   curl_easy_setopt(transfer, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, receive);
   curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &download);
@@ -106,10 +127,32 @@ HttpResponse get(const std::stop_token& stop, const std::string& url, const Http
   // Without this, abandoning the transfer waits for a name lookup that may be hanging.
   curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
 
-  const CURLcode code = runUntilDone(transfer, stop);
-  long status = 0;
-  curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
-  return describe(code, status, std::move(download.text));
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + options.timeout;
+  const auto host = hostOf(url.c_str());
+  std::string next = url;
+  for (long redirects = 0;; ++redirects) {
+    long left = 0;
+    if (options.timeout.count() > 0) {
+      using std::chrono::milliseconds;
+      left = long(std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count());
+      if (left <= 0) return describe(CURLE_OPERATION_TIMEDOUT, 0, {});
+    }
+    curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, left);
+    curl_easy_setopt(transfer, CURLOPT_URL, next.c_str());
+    download.text.clear();
+    const CURLcode code = runUntilDone(transfer, stop);
+    long status = 0;
+    curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
+    char* target = nullptr;
+    if (code != CURLE_OK || status < kFirstRedirectStatus || status >= kFirstErrorStatus ||
+        curl_easy_getinfo(transfer, CURLINFO_REDIRECT_URL, &target) != CURLE_OK || !target)
+      return describe(code, status, std::move(download.text));
+    if (redirects == kMaxRedirects) return describe(CURLE_TOO_MANY_REDIRECTS, status, {});
+    if (!host || hostOf(target) != host)
+      return {HttpResult::ConnectionError, status, {}, "a redirect to another host"};
+    next = target;
+  }
 }
 
 }  // namespace

@@ -37,9 +37,10 @@ struct HttpResponse {
   std::string error;  ///< For the log; empty on success.
 };
 
-/// One GET of an http or https address, with the certificate checked. It runs on a thread of its
-/// own from construction, and its owner polls for the answer. Destroying it abandons the exchange
-/// at once, whatever the server does.
+/// One GET of an http or https address, with the certificate checked. It follows up to five
+/// redirects, and only to the same host and port (https only to https); a redirect elsewhere is a
+/// `ConnectionError`. It runs on a thread of its own from construction, and its owner polls for
+/// the answer. Destroying it abandons the exchange at once, whatever the server does.
 class HttpRequest {
  public:
   explicit HttpRequest(std::string url, HttpOptions options = {});

@@ -43,7 +43,16 @@ class Template {
   std::string path_;
 };
 
+/// The most objects that one template may make, counted as its expansion makes them: with every
+/// base and every object that a change replaces. The scene, the largest, makes 1,959.
+inline constexpr int kMostTemplateObjects = 20000;
+/// The most values that one expansion may fill in for its parameters; the scene fills in 15,359.
+inline constexpr size_t kMostTemplateValues = 200000;
+/// The longest text that a parameter may be filled into.
+inline constexpr size_t kLongestTemplateText = 64 * 1024;
+
 /// The file's tree with its parameters filled in and every "extends" and "overrides" carried out.
+/// Throws a `ContentError` past any of the three limits above.
 Json expandTemplate(const Json& file);
 
 }  // namespace engine

@@ -10,6 +10,30 @@ namespace {
 
 constexpr int kDeepestExtension = 16;
 
+// What one expansion has made so far. Templates that extend each other several times at each
+// level, or hand a parameter on doubled, would otherwise grow by a factor at each of the sixteen.
+struct Made {
+  int objects = 0;
+  size_t values = 0;
+};
+thread_local Made* made = nullptr;
+
+size_t ValuesIn(const Json& json) {
+  size_t count = 1;
+  if (json.is_structured())
+    for (const Json& element : json) count += ValuesIn(element);
+  return count;
+}
+
+void Count(int objects, size_t values) {
+  made->objects += objects;
+  made->values += values;
+  if (made->objects > kMostTemplateObjects)
+    throw ContentError("it makes more than {} objects", kMostTemplateObjects);
+  if (made->values > kMostTemplateValues)
+    throw ContentError("it makes more than {} values", kMostTemplateValues);
+}
+
 Json expandFile(Json file, const Json& arguments, int depth);
 void applyTo(Json& node, const Json& changes, int depth);
 
@@ -26,6 +50,8 @@ std::string interpolated(std::string text, const Json& parameters) {
     std::string piece = value.is_string() ? value.get<std::string>() : value.dump();
     text.replace(at, end - at + 1, piece);
     at += piece.size();
+    if (text.size() > kLongestTemplateText)
+      throw ContentError("a text longer than {} characters", kLongestTemplateText);
   }
   return text;
 }
@@ -33,10 +59,15 @@ std::string interpolated(std::string text, const Json& parameters) {
 Json substituted(const Json& json, const Json& parameters) {
   if (json.is_string()) {
     const auto& text = json.get_ref<const std::string&>();
-    if (text.size() > 1 && text[0] == '$' && text[1] != '{')
-      return parameter(parameters, text.substr(1));
+    if (text.size() > 1 && text[0] == '$' && text[1] != '{') {
+      const Json& value = parameter(parameters, text.substr(1));
+      Count(0, ValuesIn(value));
+      return value;
+    }
+    Count(0, 1);
     return interpolated(text, parameters);
   }
+  Count(0, 1);
   if (!json.is_structured()) return json;
   Json result = json.is_array() ? Json::array() : Json::object();
   for (const auto& entry : json.items()) {
@@ -68,6 +99,7 @@ Json& descendant(Json& root, std::string_view path) {
 }
 
 Json expandNode(const Json& node, int depth) {
+  Count(1, 0);
   Fields fields(node);
   Json result = Json::object();
   if (std::string base; fields.read("extends", base)) {
@@ -146,6 +178,14 @@ Json expandFile(Json file, const Json& arguments, int depth) {
 
 }  // namespace
 
-Json expandTemplate(const Json& file) { return expandFile(file, Json::object(), 0); }
+Json expandTemplate(const Json& file) {
+  Made count;
+  Made* outer = std::exchange(made, &count);
+  struct Restore {
+    Made* outer;
+    ~Restore() { made = outer; }
+  } restore{outer};
+  return expandFile(file, Json::object(), 0);
+}
 
 }  // namespace engine

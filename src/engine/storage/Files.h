@@ -16,6 +16,11 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 [[nodiscard]] std::error_code writeFileAtomically(const std::filesystem::path& file,
                                                   std::string_view contents);
 
+/// Removes from the folder the drafts of `writeFileAtomically` that a copy of the game which has
+/// stopped left behind when it was stopped in the middle of a write. A draft that cannot be
+/// removed is logged.
+void removeStaleDrafts(const std::filesystem::path& folder);
+
 /// A fresh folder that is removed, with all in it, when this goes.
 class TemporaryFolder {
  public:

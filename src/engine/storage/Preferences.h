@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,7 +13,10 @@ namespace engine {
 
 /// Numbers and texts that outlast the run, kept in "preferences.json" in the data folder and
 /// saved at the end of any frame that changed them. A value of the wrong type, or one that does
-/// not fit the type asked for, reads as the fallback. A corrupt file is set aside, never replaced.
+/// not fit the type asked for, reads as the fallback; a whole number written as 1.0 reads as an
+/// int too. A damaged file is set aside, never replaced, with one error line: every value that can
+/// still be read is kept, and saved anew. Opening the store removes the drafts that interrupted
+/// saves left in the data folder.
 class Preferences : public Service<Preferences> {
  public:
   explicit Preferences(std::filesystem::path dataFolder);
@@ -37,6 +41,7 @@ class Preferences : public Service<Preferences> {
 
   std::filesystem::path file() const { return dataFolder_ / "preferences.json"; }
   void load();
+  void keep(const std::string& key, const nlohmann::ordered_json& value);
   void setAside(std::string_view why);
   void set(std::string_view key, Value value);
   template <class T>
