@@ -153,24 +153,27 @@ class Until {
   bool any_;
 };
 
-/// Goes on once every one has ended: `co_await allOf(fadeIn, seconds(2), Blink())`.
+namespace detail {
 template <class... Items>
-[[nodiscard]] Until allOf(Items&&... items) {
+std::vector<Awaited> awaited(Items&&... items) {
   static_assert(sizeof...(items) > 0);
   std::vector<Awaited> all;
   all.reserve(sizeof...(items));
   (all.emplace_back(std::forward<Items>(items)), ...);
-  return {std::move(all), false};
+  return all;
+}
+}  // namespace detail
+
+/// Goes on once every one has ended: `co_await allOf(fadeIn, seconds(2), Blink())`.
+template <class... Items>
+[[nodiscard]] Until allOf(Items&&... items) {
+  return {detail::awaited(std::forward<Items>(items)...), false};
 }
 
 /// Goes on at the first end; the routines that it started are then stopped.
 template <class... Items>
 [[nodiscard]] Until anyOf(Items&&... items) {
-  static_assert(sizeof...(items) > 0);
-  std::vector<Awaited> any;
-  any.reserve(sizeof...(items));
-  (any.emplace_back(std::forward<Items>(items)), ...);
-  return {std::move(any), true};
+  return {detail::awaited(std::forward<Items>(items)...), true};
 }
 
 /// The wait for an `Until`, kept in the waiting routine's frame.
