@@ -37,22 +37,24 @@ void TransferSceneMain::TransferScene(std::function<void()> action) {
        {(Renderer*)&*loadingImage, (Renderer*)&*loadingTmp, (Renderer*)&*transferImage})
     graphic->color = graphic->color.withAlpha(0);
 
-  FadeAll(1, kFadeIn, 0).then([this, action = std::move(action)] {
-    // Whatever goes wrong behind it, the overlay lifts again, or the game could not be played on.
-    guarded(action);
-    tween(loadingImage->object())
-        .rotateLocal(vec3(0, 0, -360), kSpin, Turn::Full)
-        .speedBased()
-        .loops(kForever, Loop::Incremental)
-        .ease(Ease::Linear);
-    tween().wait(kCovered).then([this] {
-      stopTweens(loadingImage->object());
-      FadeAll(0, kFadeOut, kHold).then([this] {
-        stopTweens(loadingImage->object());
-        object().setActive(false);
-      });
-    });
-  });
+  start(Cover(std::move(action)));
+}
+
+Routine TransferSceneMain::Cover(std::function<void()> action) {
+  co_await FadeAll(1, kFadeIn, 0);
+  // Whatever goes wrong behind it, the overlay lifts again, or the game could not be played on.
+  guarded(action);
+  tween(loadingImage->object())
+      .rotateLocal(vec3(0, 0, -360), kSpin, Turn::Full)
+      .speedBased()
+      .loops(kForever, Loop::Incremental)
+      .ease(Ease::Linear);
+  // Timed as a tween, so that the spinner turns in the frame that its wait ends, as it always has.
+  co_await tween().wait(kCovered);
+  stopTweens(loadingImage->object());
+  co_await FadeAll(0, kFadeOut, kHold);
+  stopTweens(loadingImage->object());
+  object().setActive(false);
 }
 
 }  // namespace Vornak::Quenlor

@@ -22,6 +22,9 @@ class TransferSceneMain : public Singleton<TransferSceneMain> {
  private:
   void InitOnAwakeFuction() override;
   void StopFades();
+  /// Down in `kFadeIn`, the action, `kCovered` spinning, `kHold` still, up in `kFadeOut`. A new
+  /// call's `StopFades` stops the fade that this waits for, if any, and so this.
+  Routine Cover(std::function<void()> action);
   /// Fades the three together; the tween returned is the cover's.
   Tween& FadeAll(float alpha, float duration, float delay);
 

@@ -203,18 +203,17 @@ Routine Tutorial::WailClickMouse(std::function<void()> action) {
 }
 
 Routine Tutorial::Click2Pos(vec2 point1, vec2 point2) {
-  for (;;) {
-    handT->setPosition(point1);
-    TapSeries(handImage).then([this] { TapSeries(handImage); });
-    co_await seconds(2.7f);
-    tween(handT).move(point2, 0.7f).ease(Ease::InOutSine).then([this, point1] {
-      TapSeries(handImage).then([this, point1] {
-        TapSeries(handImage).then(
-            [this, point1] { tween(handT).move(point1, 0.4f).delay(0.17f).ease(Ease::InOutSine); });
-      });
-    });
-    co_await seconds(4.3f);
-  }
+  for (;;) co_await allOf(seconds(7), TapAtBoth(point1, point2));
+}
+
+Routine Tutorial::TapAtBoth(vec2 point1, vec2 point2) {
+  handT->setPosition(point1);
+  co_await TapSeries(handImage);
+  co_await TapSeries(handImage);
+  co_await tween(handT).move(point2, 0.7f).ease(Ease::InOutSine);
+  co_await TapSeries(handImage);
+  co_await TapSeries(handImage);
+  co_await tween(handT).move(point1, 0.4f).delay(0.17f).ease(Ease::InOutSine);
 }
 
 Routine Tutorial::Drag2Pos(vec2 point1, vec2 point2) {
@@ -223,13 +222,14 @@ Routine Tutorial::Drag2Pos(vec2 point1, vec2 point2) {
     handT->setPosition(point1);
     tween(handImage).scaleY(0.8f, 0.15f).delay(0.75f).ease(Ease::InOutSine);
     co_await seconds(1);
-    tween(handT).move(point2, 0.7f).ease(Ease::InOutSine).then([this, point1] {
-      tween(handImage).scaleY(1, 0.07f).delay(0.3f).ease(Ease::InOutSine).then([this, point1] {
-        tween(handT).move(point1, 0.5f).ease(Ease::OutCirc);
-      });
-    });
-    co_await seconds(1.6f);
+    co_await allOf(seconds(1.6f), SlideAndBack(point1, point2));
   }
+}
+
+Routine Tutorial::SlideAndBack(vec2 point1, vec2 point2) {
+  co_await tween(handT).move(point2, 0.7f).ease(Ease::InOutSine);
+  co_await tween(handImage).scaleY(1, 0.07f).delay(0.3f).ease(Ease::InOutSine);
+  co_await tween(handT).move(point1, 0.5f).ease(Ease::OutCirc);
 }
 
 void Tutorial::ShowGesture(Routine (Tutorial::*demonstrate)(vec2, vec2), vec2 point1, vec2 point2) {

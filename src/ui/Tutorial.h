@@ -79,8 +79,12 @@ class Tutorial : public Singleton<Tutorial> {
   Routine WailClickMouse(std::function<void()> action);
   /// Taps twice at each point in turn, every 7 s.
   Routine Click2Pos(vec2 point1, vec2 point2);
+  /// One round of it, 6.67 s: two taps, 0.7 s to the second point, two taps, and 0.57 s back.
+  Routine TapAtBoth(vec2 point1, vec2 point2);
   /// Presses at the first point, slides to the second and lets go, every 2.6 s.
   Routine Drag2Pos(vec2 point1, vec2 point2);
+  /// From 1 s into a round of it: 0.7 s to the second point, let go after 0.3 s, 0.5 s back.
+  Routine SlideAndBack(vec2 point1, vec2 point2);
   void HandMoveFollowCruiseMissile();
   /// `missilePathPos` on this screen.
   std::vector<vec3> MissilePath() const;

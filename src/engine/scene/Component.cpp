@@ -43,6 +43,11 @@ TaskHandle Component::start(Routine routine) {
   return Routines::current().start(*object_, *this, std::move(routine));
 }
 
+TaskHandle Component::start(Handle<Object> owner, Routine routine) {
+  if (!owner->isActive()) return {};
+  return Routines::current().start(*owner, *this, std::move(routine));
+}
+
 void Component::stopAllRoutines() {
   object_->stopTasks(
       [this](Task& task) { return task.starter() == this && dynamic_cast<RoutineTask*>(&task); });

@@ -54,6 +54,10 @@ class Component : public Tracked {
 
   /// Runs the routine to its first wait. On an inactive object it does not run at all.
   TaskHandle start(Routine routine);
+  /// A routine of another object: it ends when that object is deactivated, as its tweens do, or
+  /// when this component is destroyed. Thus a sequence goes on while this one's object is off.
+  TaskHandle start(Handle<Object> owner, Routine routine);
+  /// Those that it started on its own object.
   void stopAllRoutines();
 
   /// Tweens owned by this component: they end when its object is deactivated.

@@ -81,10 +81,7 @@ void Tween::advance() {
   bool finished = loops_ != kForever && runs + kRounding >= loops_;
   track_->apply(progressAt(finished ? loops_ : runs));
   if (onUpdate_ && isRunning()) onUpdate_();
-  if (finished && isRunning()) {
-    stop();
-    if (then_) then_();
-  }
+  if (finished && isRunning()) complete(then_);
 }
 
 void Tweens::advance() {

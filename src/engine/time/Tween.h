@@ -23,7 +23,8 @@ inline constexpr int kForever = -1;
 ///     tween(tower).rotateLocal(90, 2.75f).ease(Ease::InSine).then([this] { Fire(); });
 ///
 /// It takes its start value when its delay is over, and ends with its owner or its target. Keep a
-/// `TaskHandle` to it, never the reference.
+/// `TaskHandle` to it, never the reference. A routine waits for its end with `co_await`; tweens
+/// run one after another as waits in a routine, and together in `allOf` (`time/Routine.h`).
 class Tween final : public Task {
  public:
   /// The way from the present value to the goal.

@@ -11,12 +11,13 @@ namespace Vornak::Quenlor {
 /// the finger, where it sways back and forth four times over 26 units before it dies away. One
 /// tornado at a time: taps during its course are ignored.
 ///
-/// The course is a chain of tweens on the tornado, so it goes on when another skill is chosen.
+/// The course is a routine of the tornado's, so it goes on when another skill is chosen.
 class TornadoManager : public SkillManagerBase<TornadoManager> {
  public:
   /// Units a second on its way in.
   static constexpr float moveSpeed = 15;
 
+  /// The tornado stops where it is.
   void onDestroy() override {
     if (currentTornado) stopTweens(*currentTornado);
   }
@@ -41,34 +42,26 @@ class TornadoManager : public SkillManagerBase<TornadoManager> {
     tornado.setActive(true);
     tornado.setPosition(vec3(x0, y0, 0));
 
-    constexpr float sway = 0.7f * moveSpeed;
-    tornado.tween().moveX(xEnd, moveSpeed).speedBased().ease(Ease::InOutSine).then([=, this] {
-      Object& t = *currentTornado;
-      t.tween()
-          .moveX(xEnd - 13, sway)
-          .speedBased()
-          .delay(0.2f)
-          .ease(Ease::InOutSine)
-          .then([=, this] {
-            Object& t = *currentTornado;
-            t.tween()
-                .moveX(xEnd + 13, sway)
-                .speedBased()
-                .ease(Ease::InOutSine)
-                .loops(4, Loop::Yoyo)
-                .then([=, this] {
-                  SetEmission(false);
-                  Object& t = *currentTornado;
-                  t.tween().moveX(xEnd, sway).speedBased().ease(Ease::InOutSine).then([this] {
-                    PoolMgr::Despawn(*currentTornado);
-                    currentTornado = {};
-                    TornadoEffect1 = {};
-                    TornadoEffect2 = {};
-                  });
-                });
-          });
-    });
+    start(tornado, Course(xEnd));
     Audio::instance->PlaySound(audioEnum::Tornado);
+  }
+
+  /// In to the finger, 0.2 s still, four sways of 26 units, and back to the finger as it dies
+  /// away. It is the tornado's, and begun by this manager.
+  Routine Course(float xEnd) {
+    constexpr float sway = 0.7f * moveSpeed;
+    auto along = [this](float x, float speed) -> Tween& {
+      return currentTornado->tween().moveX(x, speed).speedBased().ease(Ease::InOutSine);
+    };
+    co_await along(xEnd, moveSpeed);
+    co_await along(xEnd - 13, sway).delay(0.2f);
+    co_await along(xEnd + 13, sway).loops(4, Loop::Yoyo);
+    SetEmission(false);
+    co_await along(xEnd, sway);
+    PoolMgr::Despawn(*currentTornado);
+    currentTornado = {};
+    TornadoEffect1 = {};
+    TornadoEffect2 = {};
   }
 
   /// Over the effect's layers, so that the whole funnel starts and dies away together.

@@ -26,32 +26,26 @@ void IceColumn::RiseUp() {
   piece.setLocalPosition(fewIceOriginalPos[chosen]);
   piece.setActive(true);
 
-  Shove(tween(&piece).move(object().position(), timeIceRise).ease(Ease::OutSine), *iceActive)
-      .then([this, &piece] {
-        iceActive->setVelocity(vec2(0));
-        IceSparkEffect(object().position());
-        // The shiver: up 0.2, then between 0.2 over and 0.2 under its size, and it breaks.
-        float size = piece.localScale().x;
-        tween(&piece)
-            .scale(size + 0.2f, 0.01f)
-            .delay(rng().between(2, 3))
-            .ease(Ease::Linear)
-            .then([this, &piece, size] {
-              tween(&piece).scale(size - 0.2f, 0.01f).ease(Ease::Linear).then([this, &piece, size] {
-                tween(&piece)
-                    .scale(size + 0.2f, 0.01f)
-                    .ease(Ease::Linear)
-                    .then([this, &piece, size] {
-                      tween(&piece).scale(size - 0.2f, 0.01f).ease(Ease::Linear).then([this] {
-                        Audio::instance->PlaySound(audioEnum::IceIceBroken);
-                        IceSparkEffect(object().position());
-                        PoolMgr::Despawn(object());
-                      });
-                    });
-              });
-            });
-      });
+  start(RiseAndBreak(piece));
   Audio::instance->PlaySound(audioEnum::IceRise);
+}
+
+Routine IceColumn::RiseAndBreak(Handle<Object> piece) {
+  co_await Shove(tween(piece).move(object().position(), timeIceRise).ease(Ease::OutSine),
+                 *iceActive);
+  iceActive->setVelocity(vec2(0));
+  IceSparkEffect(object().position());
+
+  // The shiver: up 0.2, then between 0.2 over and 0.2 under its size, and it breaks.
+  float size = piece->localScale().x;
+  co_await tween(piece).scale(size + 0.2f, 0.01f).delay(rng().between(2, 3)).ease(Ease::Linear);
+  co_await tween(piece).scale(size - 0.2f, 0.01f).ease(Ease::Linear);
+  co_await tween(piece).scale(size + 0.2f, 0.01f).ease(Ease::Linear);
+  co_await tween(piece).scale(size - 0.2f, 0.01f).ease(Ease::Linear);
+
+  Audio::instance->PlaySound(audioEnum::IceIceBroken);
+  IceSparkEffect(object().position());
+  PoolMgr::Despawn(object());
 }
 
 void IceColumn::IceSparkEffect(vec2 point) { SpawnEffect(effectName, point); }

@@ -28,6 +28,9 @@ class IceColumn : public Component {
   void onDisable() override;
 
  private:
+  /// Up in `timeIceRise`, 2 to 3 s standing, then four shivers of 0.01 s, and it breaks.
+  Routine RiseAndBreak(Handle<Object> piece);
+
   std::vector<Handle<Body>> fewIceRb2;
   std::vector<vec3> fewIceOriginalPos;
 };

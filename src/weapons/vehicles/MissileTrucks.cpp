@@ -55,14 +55,15 @@ class MissileTruck : public LauncherTruck {
   }
 
   Routine LaunchRocket(vec2 attackPos) override {
-    tween(towerAxis).rotateLocal(90, 2.75f).ease(Ease::InSine);
+    TaskHandle raising = tween(towerAxis).rotateLocal(90, 2.75f).ease(Ease::InSine);
     Audio::instance->PlaySound(audioEnum::TankMove);
-    co_await seconds(2.75f);
+    co_await raising;
     co_await seconds(0.5f);
 
-    tween(towerPiston).moveLocalX(load.pistonOut, 1).ease(Ease::Linear);
+    TaskHandle pushing = tween(towerPiston).moveLocalX(load.pistonOut, 1).ease(Ease::Linear);
     Audio::instance->PlaySound(audioEnum::TankMove);
-    co_await seconds(1.2f);
+    co_await pushing;
+    co_await seconds(0.2f);
 
     for (int i = 0; i < load.missileInATurnCount; ++i) {
       LaunchEffect->play();
