@@ -52,6 +52,12 @@ class TitanBase : public Component {
   /// Of calls that come together, from several of its parts, only the first counts.
   void Teleport(vec2 pos);
 
+  /// A joint of its body has given way, or a part let go of its own: what no longer hangs from the
+  /// head, joint by joint, falls off. Once no foot hangs from it, it stops holding itself up.
+  void PartCameLoose();
+  /// At least one foot still hangs from the head, so it holds itself up and walks.
+  bool OnItsFeet() const { return onItsFeet_; }
+
   bool IsJoystickAttackInUse() const;
   bool IsHitByWater() const { return isHitByWater; }
   /// It has been sent away.
@@ -116,8 +122,13 @@ class TitanBase : public Component {
   Routine WaitForFootTouchSomething();
   Routine PlayTitanVoiceAuto();
 
+  /// Its walking and holding forces stop, and it comes down as a ragdoll.
+  void Collapse();
+
   int _totalFootCollision = 0, lastTotalFootCollision = 0;
-  bool isLeaving = false;
+  bool isLeaving = false, onItsFeet_ = true;
+  /// The parts that fell off, which it takes along when it goes.
+  std::vector<Handle<Object>> loose_;
   TaskHandle waitForFootCorou;
 };
 
