@@ -151,19 +151,39 @@ vec2 TitanBase::AttackStick() const {
   return attackJoystick ? attackJoystick->direction() : vec2(0);
 }
 
-void TitanBase::ReadAttackStick(bool& attacking, vec2& last, bool startOnlyWhenMoved,
-                                const std::function<void(vec2)>& aim) {
+bool TitanBase::ReadAttackStick(const AttackStickRule& rule, bool& attacking, vec2& last,
+                                const std::function<void(vec2)>& aim,
+                                const std::function<void()>& start,
+                                const std::function<void()>& stop) {
+  using Aim = AttackStickRule::Aim;
+  using Start = AttackStickRule::Start;
   vec2 d = AttackStick();
   if (TitanStick::AtRest(d)) {
-    if (std::exchange(attacking, false)) StopAttack();
-  } else if (TitanStick::InDeadZone(d)) {
-    return;
-  } else {
-    bool moved = TitanStick::Moved(d, last);
-    if (moved) aim(d);
-    if ((moved || !startOnlyWhenMoved) && !std::exchange(attacking, true)) StartAttack();
+    last = d;
+    if (std::exchange(attacking, false)) stop ? stop() : StopAttack();
+    return false;
   }
+  if (rule.deadZone && TitanStick::InDeadZone(d)) return false;
+  bool moved = TitanStick::Moved(d, last);
   last = d;
+  switch (rule.aim) {
+    case Aim::EveryFrame:
+      aim(d);
+      break;
+    case Aim::WhenMoved:
+      if (moved) aim(d);
+      break;
+    case Aim::WhenMovedIdle:
+      if (moved && !attacking) aim(d);
+      break;
+    case Aim::WhileAttacking:
+      if (attacking) aim(d);
+      break;
+  }
+  bool starts = rule.start == Start::AtOnce || (rule.start == Start::WhenMoved && moved) ||
+                (rule.start == Start::WhenStill && !moved);
+  if (starts && !std::exchange(attacking, true)) start ? start() : StartAttack();
+  return true;
 }
 
 bool TitanBase::IsJoystickAttackInUse() const { return !TitanStick::AtRest(AttackStick()); }

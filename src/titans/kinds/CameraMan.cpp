@@ -16,9 +16,10 @@ void CameraMan::InitComponents() {
 }
 
 void CameraMan::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d) || TitanStick::InDeadZone(d)) return;
-  SteerHand(*handMove, handMoveFromCenter->position(), d, maxHandMoveDistance, handMoveSpeed);
+  bool attacking = false;  // the hammer strikes what the arm swings it into
+  ReadAttackStick({.start = AttackStickRule::Start::Never}, attacking, [this](vec2 d) {
+    SteerHand(*handMove, handMoveFromCenter->position(), d, maxHandMoveDistance, handMoveSpeed);
+  });
 }
 
 void CameraMan::TitanVoice() { Audio::instance->PlaySound(audioEnum::CameraManVoice); }

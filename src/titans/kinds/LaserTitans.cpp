@@ -79,13 +79,8 @@ void SonaMan::InitComponents() {
 }
 
 void SonaMan::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(fireInLastFrame, false)) StopAttack();
-  } else if (!TitanStick::InDeadZone(d)) {
-    RotateHandAndChestLaserFollowJoystick(d);
-    if (!std::exchange(fireInLastFrame, true)) StartAttack();
-  }
+  ReadAttackStick({}, fireInLastFrame,
+                  [this](vec2 d) { RotateHandAndChestLaserFollowJoystick(d); });
 }
 
 void SonaMan::RotateHandAndChestLaserFollowJoystick(vec2 d) {
@@ -192,19 +187,16 @@ void ErlangShen::InitComponents() {
 }
 
 void ErlangShen::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(fireInLastFrame, false)) {
-      StopFire();
-      elangShenHalberd->StopAttackMode();
-    }
-  } else if (!TitanStick::InDeadZone(d)) {
-    RotateHandAndChestLaserFollowJoystick(d);
-    if (!std::exchange(fireInLastFrame, true)) {
-      StartFire();
-      elangShenHalberd->StartAttackMode();
-    }
-  }
+  ReadAttackStick(
+      {}, fireInLastFrame, [this](vec2 d) { RotateHandAndChestLaserFollowJoystick(d); },
+      [this] {
+        StartFire();
+        elangShenHalberd->StartAttackMode();
+      },
+      [this] {
+        StopFire();
+        elangShenHalberd->StopAttackMode();
+      });
 }
 
 void ErlangShen::RotateHandAndChestLaserFollowJoystick(vec2 d) {

@@ -52,14 +52,7 @@ void TitanRadio::InitComponents() {
 }
 
 void TitanRadio::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(fireInLastFrame, false)) StopAttack();
-    return;
-  }
-  if (TitanStick::InDeadZone(d)) return;
-  RotateHand(d);
-  if (!std::exchange(fireInLastFrame, true)) StartAttack();
+  ReadAttackStick({}, fireInLastFrame, [this](vec2 d) { RotateHand(d); });
 }
 
 void TitanRadio::RotateHand(vec2 d) {
