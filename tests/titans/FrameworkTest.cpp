@@ -307,6 +307,36 @@ TEST_F(Titans, OnOneLegItStillStandsAndATornLegLiesWhereItFellWhenTheTitanTurns)
   EXPECT_THAT(foot.position(), IsNear(lying, 1));
 }
 
+TEST_F(Titans, OnlyTheStrongestBlowsTearALimbOff) {
+  TitanBase& titan = Drop("TitanBase");
+  ASSERT_TRUE(player().waitUntil([&] { return Panel().isActive(); }, 5));
+  player().wait(3);
+  auto joints = [&] { return titan.object().getInChildren<HingeJoint>().size(); };
+  ASSERT_EQ(joints(), 12u) << "landing tears nothing";
+  vec2 head = titan.object().position();
+  // A blow that throws it far, low at its hips, and an atom bomb going off on the ground beside it.
+  Blast{.radius = 3, .force = 149, .budget = 10, .damage = {20, 60}}.Detonate(
+      head + vec2(3, -21), TagAndLayer::GetBombCanApplyLayers());
+  Blast{.radius = 32, .force = 120, .budget = 0, .damage = {250, 300}}.Detonate(
+      head + vec2(10, -27), TagAndLayer::GetBombCanApplyLayers());
+  player().wait(3);
+  EXPECT_EQ(joints(), 12u);
+  EXPECT_TRUE(titan.OnItsFeet());
+  titan.GoAway();
+
+  // An atom bomb at the shoulder of a standing titan tears an arm off; the legs and the trunk
+  // hold.
+  TitanBase& next = Drop("TitanBase");
+  ASSERT_TRUE(player().waitUntil([&] { return Panel().isActive(); }, 5));
+  player().wait(3);
+  Blast{.radius = 32, .force = 120, .budget = 0, .damage = {250, 300}}.Detonate(
+      next.object().position() + vec2(5, 6), TagAndLayer::GetBombCanApplyLayers());
+  player().wait(1);
+  EXPECT_LT(next.object().getInChildren<HingeJoint>().size(), 12u);
+  for (std::string_view held : {"Up_Body", "Low_Body", "Up_Leg1", "Up_Leg2", "Foot1", "Foot2"})
+    EXPECT_TRUE(next.object().find(held)) << held;
+}
+
 TEST_F(Titans, ABrokenOffPartVanishesOnceInTenBreaksAndAHeadNever) {
   // The chest is marked a head, so that its break is the head's.
   std::vector<TitanPart*> parts;
