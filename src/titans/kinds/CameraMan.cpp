@@ -24,24 +24,4 @@ void CameraMan::AttackWithJoystick() {
 
 void CameraMan::TitanVoice() { Audio::instance->PlaySound(audioEnum::CameraManVoice); }
 
-void CameraManHammer::onCreate() { damagerPos = object().child("damagerPos"); }
-
-void CameraManHammer::onContact(const Contact& contact) {
-  // Ground and walls that stand still have no body of their own to speak of.
-  Body* other = contact.other.body();
-  if (!other || other->kind() == BodyKind::Static) return;
-  vec2 speed = other->velocity();
-  if (dot(speed, speed) < kMinSpeedSquared) return;
-  if (gameTime() < lastTimeDamagerTarget + kCoolDown) return;
-  Strike();
-}
-
-void CameraManHammer::Strike() {
-  lastTimeDamagerTarget = gameTime();
-  vec2 centre = damagerPos->position();
-  contactCl2 = kHit.Strike(centre, damagerPos->position3());
-  Audio::instance->PlaySound(audioEnum::Thunder);
-  SpawnEffect(PrefabsEffectName::CameraManHammerHit, {centre, {}, vec3(1, 1, 0)});
-}
-
 }  // namespace Vornak::Quenlor
