@@ -236,10 +236,13 @@ TEST_P(FootOff, ADeadPerTitanFootStopsCountingBothWaysAndABrokenOffFootKeepsCoun
   ASSERT_FALSE(foot.isWithin(made)) << "it fell off";
   foot.setPosition(foot.position() + vec2(0, 15));
   int least = count, most = count;
+  bool landedAgain = false;
   player().waitUntil(
       [&] {
-        least = std::min(least, titan.totalFootCollision());
-        most = std::max(most, titan.totalFootCollision());
+        int now = titan.totalFootCollision();
+        least = std::min(least, now);
+        most = std::max(most, now);
+        landedAgain |= least == 0 && now > 0;
         return false;
       },
       3);
@@ -248,7 +251,7 @@ TEST_P(FootOff, ADeadPerTitanFootStopsCountingBothWaysAndABrokenOffFootKeepsCoun
     EXPECT_EQ(most, count);
   } else {
     EXPECT_EQ(least, 0) << "lifted clear";
-    EXPECT_GT(most, 0) << "and down again";
+    EXPECT_TRUE(landedAgain);
   }
 }
 
