@@ -110,6 +110,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=5)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--start", help="a JSON file of values to start from, else today's")
+    parser.add_argument("--hold", action="append", default=[], help="a value not to change")
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "search-best.json"))
     args = parser.parse_args()
     chance, until = random.Random(args.seed), time.time() + args.minutes * 60
@@ -131,7 +132,8 @@ def main():
             for _ in range(args.population):
                 if time.time() >= until:
                     break
-                values = {k: v + chance.gauss(0, ADDED[k] * spread / args.spread) if k in ADDED
+                values = {k: v if k in args.hold
+                          else v + chance.gauss(0, ADDED[k] * spread / args.spread) if k in ADDED
                           else v * math.exp(chance.gauss(0, spread)) for k, v in best.items()}
                 # The rest is played only for a candidate that walks on about as well as the best.
                 score, figures = evaluate(values, pool, folder, best_walk_on + 0.15, today)
