@@ -1,5 +1,9 @@
 #include "titans/MeleeHit.h"
 
+#include "core/Audio.h"
+#include "core/Spawn.h"
+#include "core/TagAndLayer.h"
+#include "titans/TitanControls.h"
 #include "world/ObjBase.h"
 
 namespace Vornak::Quenlor {
@@ -27,6 +31,31 @@ std::vector<Collider*> MeleeHit::Strike(vec2 centre, vec3 pushOrigin,
     target->ISetVelocity(vec2(unit) * Draw(push, wholePush));
   }
   return found;
+}
+
+const MeleeHit StrikingHead::kHit{.damage = {20, 60},
+                                  .push = {50, 149},
+                                  .wholeDamage = false,
+                                  .wholePush = true,
+                                  .mask = TagAndLayer::GetCameraManHammerDamagerLayer()};
+
+void StrikingHead::onCreate() { damagerPos = &NamedObject(object(), "damagerPos"); }
+
+void StrikingHead::onContact(const Contact& contact) {
+  Body* other = contact.other.body();
+  if (!Armed() || !other || other->kind() == BodyKind::Static) return;
+  vec2 speed = other->velocity();
+  if (dot(speed, speed) < kMinSpeedSquared) return;
+  if (gameTime() < lastTimeDamagerTarget + kCoolDown) return;
+  Strike();
+}
+
+void StrikingHead::Strike() {
+  lastTimeDamagerTarget = gameTime();
+  vec2 centre = damagerPos->position();
+  contactCl2 = kHit.Strike(centre, damagerPos->position3());
+  Audio::instance->PlaySound(audioEnum::Thunder);
+  SpawnEffect(PrefabsEffectName::CameraManHammerHit, {centre, {}, vec3(1, 1, 0)});
 }
 
 }  // namespace Vornak::Quenlor

@@ -151,19 +151,39 @@ vec2 TitanBase::AttackStick() const {
   return attackJoystick ? attackJoystick->direction() : vec2(0);
 }
 
-void TitanBase::ReadAttackStick(bool& attacking, vec2& last, bool startOnlyWhenMoved,
-                                const std::function<void(vec2)>& aim) {
+bool TitanBase::ReadAttackStick(const AttackStickRule& rule, bool& attacking, vec2& last,
+                                const std::function<void(vec2)>& aim,
+                                const std::function<void()>& start,
+                                const std::function<void()>& stop) {
+  using Aim = AttackStickRule::Aim;
+  using Start = AttackStickRule::Start;
   vec2 d = AttackStick();
   if (TitanStick::AtRest(d)) {
-    if (std::exchange(attacking, false)) StopAttack();
-  } else if (TitanStick::InDeadZone(d)) {
-    return;
-  } else {
-    bool moved = TitanStick::Moved(d, last);
-    if (moved) aim(d);
-    if ((moved || !startOnlyWhenMoved) && !std::exchange(attacking, true)) StartAttack();
+    last = d;
+    if (std::exchange(attacking, false)) stop ? stop() : StopAttack();
+    return false;
   }
+  if (rule.deadZone && TitanStick::InDeadZone(d)) return false;
+  bool moved = TitanStick::Moved(d, last);
   last = d;
+  switch (rule.aim) {
+    case Aim::EveryFrame:
+      aim(d);
+      break;
+    case Aim::WhenMoved:
+      if (moved) aim(d);
+      break;
+    case Aim::WhenMovedIdle:
+      if (moved && !attacking) aim(d);
+      break;
+    case Aim::WhileAttacking:
+      if (attacking) aim(d);
+      break;
+  }
+  bool starts = rule.start == Start::AtOnce || (rule.start == Start::WhenMoved && moved) ||
+                (rule.start == Start::WhenStill && !moved);
+  if (starts && !std::exchange(attacking, true)) start ? start() : StartAttack();
+  return true;
 }
 
 bool TitanBase::IsJoystickAttackInUse() const { return !TitanStick::AtRest(AttackStick()); }
@@ -183,7 +203,7 @@ void TitanBase::MoveWithJoystick() {
   }
   if (TitanStick::AtRest(d)) return;
   if (against) Flip();
-  if (totalFootCollision() > 0) {
+  if (totalFootCollision() > 0 && onItsFeet_) {
     moveStateInLastFrame = true;
     StartMove();
   }
@@ -267,13 +287,54 @@ void TitanBase::FlipHingeJoint() {
 
 void TitanBase::ResetPart(size_t index, bool mirrorLimits) {
   HingeJoint* joint = partsHj2[index].get();
-  if (!joint) return;
+  // A part that fell off lies where it fell.
+  if (!joint || !joint->object().isWithin(object())) return;
   if (mirrorLimits) joint->setLimits({-joint->limits().min, -joint->limits().max});
   Object& part = joint->object();
   part.setActive(false);
   part.setLocalPosition(originalPartsHjPos[index]);
   part.setLocalRotation({1, 0, 0, 0});
   part.setActive(true);
+}
+
+void TitanBase::PartCameLoose() {
+  std::vector<TitanPart*> parts = object().getInChildren<TitanPart>();
+  std::vector<const Object*> joined{&object()};
+  auto isJoined = [&](const Object& part) { return std::ranges::count(joined, &part) > 0; };
+  for (bool grew = true; std::exchange(grew, false);)
+    for (TitanPart* part : parts) {
+      auto* joint = part->object().get<HingeJoint>();
+      if (!joint || !joint->isActive() || !joint->connectedBody() ||
+          !joint->connectedBody()->isActive())
+        continue;
+      const Object &own = part->object(), &other = joint->connectedBody()->object();
+      if (isJoined(own) == isJoined(other)) continue;
+      joined.push_back(isJoined(own) ? &other : &own);
+      grew = true;
+    }
+  bool footJoined = false;
+  for (TitanPart* part : parts) {
+    Object& own = part->object();
+    if (isJoined(own)) {
+      footJoined |= part->bodyType == BodyType::foot;
+      continue;
+    }
+    if (auto* muscle = own.get<ConstantForce>()) muscle->setEnabled(false);
+    // Out from under the titan, so that it lies where it fell when the titan turns or is moved.
+    loose_.emplace_back(own);
+    own.setParent(object().parent());
+  }
+  if (!footJoined && std::exchange(onItsFeet_, false)) Collapse();
+}
+
+void TitanBase::Collapse() {
+  StopMove();
+  moveStateInLastFrame = false;
+  for (Handle<ConstantForce> muscle : {head, upLeg1, upLeg2, midLeg1, midLeg2, Foot1, Foot2})
+    if (muscle) {
+      muscle->force = muscle->relativeForce = vec2(0);
+      muscle->torque = 0;
+    }
 }
 
 void TitanBase::StopAllTimedRoutines() { stopAllRoutines(); }
@@ -315,6 +376,8 @@ void TitanBase::GoAway() {
 // Taken away with the skill objects, as when the map is reset, it gives the player back the
 // screen and the camera.
 void TitanBase::onDestroy() {
+  for (Handle<Object> part : loose_)
+    if (part) part->destroy();
   if (isLeaving) return;
   Upward::HideUIControlTitan();
   HandBackControls();

@@ -52,6 +52,12 @@ class TitanBase : public Component {
   /// Of calls that come together, from several of its parts, only the first counts.
   void Teleport(vec2 pos);
 
+  /// A joint of its body has given way, or a part let go of its own: what no longer hangs from the
+  /// head, joint by joint, falls off. Once no foot hangs from it, it stops holding itself up.
+  void PartCameLoose();
+  /// At least one foot still hangs from the head, so it holds itself up and walks.
+  bool OnItsFeet() const { return onItsFeet_; }
+
   bool IsJoystickAttackInUse() const;
   bool IsHitByWater() const { return isHitByWater; }
   /// It has been sent away.
@@ -80,12 +86,47 @@ class TitanBase : public Component {
   /// Every timed routine that runs on the titan stops: the walk and the voice too. The leaving
   /// goes on, since a titan that has been sent away must go.
   void StopAllTimedRoutines();
-  /// The attack stick as several kinds read it, each frame: at rest, a running attack stops; in the
-  /// dead zone nothing changes and the reading is not kept; pushed out of it, `aim` runs on frames
-  /// in which the stick has moved since `last`, and the attack starts on the first frame out of
-  /// the dead zone, or, with `startOnlyWhenMoved`, on the first such frame in which it moved.
-  void ReadAttackStick(bool& attacking, vec2& last, bool startOnlyWhenMoved,
-                       const std::function<void(vec2)>& aim);
+  /// How a kind reads its attack stick, each frame. At rest, a running attack stops and the
+  /// reading is kept. With a dead zone, a reading in it changes nothing and is not kept. Any other
+  /// reading is kept, after `aim` has run on it as the rule says and before the attack starts.
+  struct AttackStickRule {
+    enum class Aim {
+      EveryFrame,
+      /// When it differs from the reading kept.
+      WhenMoved,
+      /// As `WhenMoved`, and only while no attack runs.
+      WhenMovedIdle,
+      /// While an attack runs, from the frame after it started.
+      WhileAttacking,
+    };
+    enum class Start {
+      /// On the first reading out of the dead zone, or, without one, not at rest.
+      AtOnce,
+      /// On the first reading that differs from the reading kept.
+      WhenMoved,
+      /// On the first reading equal to the reading kept.
+      WhenStill,
+      /// It has no attack of its own.
+      Never,
+    };
+    bool deadZone = true;
+    Aim aim = Aim::EveryFrame;
+    Start start = Start::AtOnce;
+  };
+  /// Returns whether the stick was pushed out of its dead zone (or, without one, not at rest).
+  /// The attack starts and stops by `StartAttack` and `StopAttack` unless `start` and `stop` are
+  /// given.
+  bool ReadAttackStick(const AttackStickRule& rule, bool& attacking, vec2& last,
+                       const std::function<void(vec2)>& aim,
+                       const std::function<void()>& start = {},
+                       const std::function<void()>& stop = {});
+  /// For a kind that keeps no reading of its own.
+  bool ReadAttackStick(const AttackStickRule& rule, bool& attacking,
+                       const std::function<void(vec2)>& aim,
+                       const std::function<void()>& start = {},
+                       const std::function<void()>& stop = {}) {
+    return ReadAttackStick(rule, attacking, attackStickKept_, aim, start, stop);
+  }
   /// Once it is leaving, its place is given back to the player even if it stays a while.
   void HandBackControls();
   /// The attack stick's direction, zero before the controls are given.
@@ -116,8 +157,14 @@ class TitanBase : public Component {
   Routine WaitForFootTouchSomething();
   Routine PlayTitanVoiceAuto();
 
+  /// Its walking and holding forces stop, and it comes down as a ragdoll.
+  void Collapse();
+
   int _totalFootCollision = 0, lastTotalFootCollision = 0;
-  bool isLeaving = false;
+  bool isLeaving = false, onItsFeet_ = true;
+  vec2 attackStickKept_{0};
+  /// The parts that fell off, which it takes along when it goes.
+  std::vector<Handle<Object>> loose_;
   TaskHandle waitForFootCorou;
 };
 

@@ -48,6 +48,11 @@ void TitanPart::ITeleport(vec2 pos) {
 void TitanPart::onJointBreak(Joint&) {
   Dead();
   if (bodyType != BodyType::head && PellFunction::GetRandom(10)) object().setActive(false);
+  LetGo();
+}
+
+void TitanPart::LetGo() {
+  if (titan_) titan_->PartCameLoose();
 }
 
 void TitanPart::onContact(const Contact&) {

@@ -39,6 +39,8 @@ class TitanPart : public ObjBase, public ITeleportable {
  protected:
   /// A foot counts its contacts into its titan's.
   virtual bool CountsContacts() const { return false; }
+  /// Its titan looks at what still hangs from its head.
+  void LetGo();
 
   Handle<TitanBase> titan_;
   Handle<HingeJoint> hj2;
@@ -70,7 +72,9 @@ class TitanPartCopy : public TitanPart {
   void Dead() override {
     if (!kDiesOnce || isDead) return;
     isDead = true;
-    if (hj2) hj2->setEnabled(false);
+    if (!hj2) return;
+    hj2->setEnabled(false);
+    LetGo();
   }
 
  protected:

@@ -206,23 +206,162 @@ TEST_F(Titans, ItGetsUpAgainAfterABlastThrowsItDown) {
   EXPECT_LT(std::abs(titan.object().find("Low_Body")->angle()), 10);
 }
 
-TEST_F(Titans, APerTitanFootThatDiedStopsCountingBothWays) {
-  Object& made = Make(R"({"name": "Linked", "extends": "Shared/Titan/Body",
-      "with": {"sheet": "Texture/Titans/ClockMan", "class": "TitanBase"},
-      "overrides": {"Foot1": {"components": {"TitanFootPartBase": null,
-                                             "CameraManFootPart": {"bodyType": "foot", "titan": "Linked"}}}}})");
+// Only the first foot counts, so that the count is its own contacts. Once off the titan, it is
+// lifted clear of the ground and let fall back: a foot that counts changes the count both ways.
+class FootOff : public Titans, public testing::WithParamInterface<bool> {};
+
+TEST_P(FootOff, ADeadPerTitanFootStopsCountingBothWaysAndABrokenOffFootKeepsCounting) {
+  bool dies = GetParam();
+  Object& made = Make(fmt::format(R"({{"name": "Linked", "extends": "Shared/Titan/Body",
+      "with": {{"sheet": "Texture/Titans/ClockMan", "class": "TitanBase"}},
+      "overrides": {{
+        "Foot1": {{"components": {{"TitanFootPartBase": null, "{}": {{"bodyType": "foot", "titan": "Linked"}}}}}},
+        "Foot2": {{"components": {{"TitanFootPartBase": null, "TitanPartBase": {{"bodyType": "foot"}}}}}}}}}})",
+                                  dies ? "CameraManFootPart" : "TitanFootPartBase"));
   made.setPosition(kOpen);
   auto& titan = made.require<TitanBase>();
-  auto& foot = made.find("Foot1")->require<CameraManFootPart>();
+  Object& foot = *made.find("Foot1");
   ASSERT_TRUE(player().waitUntil([&] { return titan.totalFootCollision() > 0; }, 6));
   player().wait(1);
   int count = titan.totalFootCollision();
-  foot.Damage(1e6);
-  EXPECT_TRUE(foot.IsDead());
-  EXPECT_FALSE(foot.object().require<HingeJoint>().isEnabled());
+  if (dies) {
+    auto& part = foot.require<CameraManFootPart>();
+    part.Damage(1e6);
+    EXPECT_TRUE(part.IsDead());
+    EXPECT_FALSE(foot.require<HingeJoint>().isEnabled());
+  } else {
+    foot.require<HingeJoint>().snap();
+  }
+  player().wait(0.1);
+  ASSERT_FALSE(foot.isWithin(made)) << "it fell off";
+  foot.setPosition(foot.position() + vec2(0, 15));
+  int least = count, most = count;
+  bool landedAgain = false;
+  player().waitUntil(
+      [&] {
+        int now = titan.totalFootCollision();
+        least = std::min(least, now);
+        most = std::max(most, now);
+        landedAgain |= least == 0 && now > 0;
+        return false;
+      },
+      3);
+  if (dies) {
+    EXPECT_EQ(least, count) << "the contact begun before its death stays counted";
+    EXPECT_EQ(most, count);
+  } else {
+    EXPECT_EQ(least, 0) << "lifted clear";
+    EXPECT_TRUE(landedAgain);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Titans, FootOff, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Dead" : "BrokenOff"; });
+
+TEST_F(Titans, BrokenAtTheWaistItFallsAsTwoBodiesLiesThereAndIsStillSentAway) {
+  TitanBase& titan = Drop("TitanBase");
+  ASSERT_TRUE(player().waitUntil([&] { return Panel().isActive(); }, 5));
+  player().wait(3);
+  float standing = titan.object().position().y;
+  Handle<Object> legs(Part(titan, "Low_Body"));
+  legs->require<HingeJoint>().snap();
+  player().wait(0.1);
+  EXPECT_FALSE(titan.OnItsFeet());
+  EXPECT_FALSE(legs->isWithin(titan.object()));
+  EXPECT_FALSE(titan.object().find("Foot1")) << "the feet are loose too";
+  EXPECT_EQ(titan.object().require<ConstantForce>().force, vec2(0)) << "no lift";
+  // Steered, it neither rises nor walks.
+  player().stick("MoveJoystick", {1, 0});
+  float highest = titan.object().position().y;
+  player().waitUntil(
+      [&] {
+        highest = std::max(highest, titan.object().position().y);
+        return false;
+      },
+      6);
+  player().stick("MoveJoystick", vec2(0));
+  EXPECT_LT(highest, standing + 0.5f);
+  EXPECT_LT(titan.object().position().y, standing - 8) << "it lies on the ground";
+
+  Handle<TitanBase> held(titan);
+  player().click("CloseSpeakerMan");
+  player().wait(0.05);
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(legs) << "its legs go with it";
+  EXPECT_TRUE(UIMain::instance->mainUIInGame->isActive());
+  EXPECT_FALSE(Panel().isActive());
+}
+
+TEST_F(Titans, OnOneLegItStillStandsAndATornLegLiesWhereItFellWhenTheTitanTurns) {
+  TitanBase& titan = Drop("TitanBase");
+  ASSERT_TRUE(player().waitUntil([&] { return Panel().isActive(); }, 5));
+  player().wait(3);
+  Object& foot = Part(titan, "Foot1");
+  Part(titan, "Up_Leg1").require<HingeJoint>().snap();
   player().wait(2);
-  EXPECT_GE(titan.totalFootCollision(), 0);
-  EXPECT_LE(titan.totalFootCollision(), count);
+  EXPECT_TRUE(titan.OnItsFeet());
+  EXPECT_NE(titan.object().require<ConstantForce>().force, vec2(0));
+  EXPECT_FALSE(foot.require<ConstantForce>().isEnabled()) << "no force on a torn foot";
+  vec2 lying = foot.position();
+  player().stick("MoveJoystick", {-1, 0});
+  player().wait(0.1);
+  player().stick("MoveJoystick", vec2(0));
+  EXPECT_EQ(titan.direction, -1);
+  EXPECT_THAT(foot.position(), IsNear(lying, 1));
+}
+
+TEST_F(Titans, OnlyTheStrongestBlowsTearALimbOff) {
+  TitanBase& titan = Drop("TitanBase");
+  ASSERT_TRUE(player().waitUntil([&] { return Panel().isActive(); }, 5));
+  player().wait(3);
+  auto joints = [&] { return titan.object().getInChildren<HingeJoint>().size(); };
+  ASSERT_EQ(joints(), 12u) << "landing tears nothing";
+  vec2 head = titan.object().position();
+  // A blow that throws it far, low at its hips, and an atom bomb going off on the ground beside it.
+  Blast{.radius = 3, .force = 149, .budget = 10, .damage = {20, 60}}.Detonate(
+      head + vec2(3, -21), TagAndLayer::GetBombCanApplyLayers());
+  Blast{.radius = 32, .force = 120, .budget = 0, .damage = {250, 300}}.Detonate(
+      head + vec2(10, -27), TagAndLayer::GetBombCanApplyLayers());
+  player().wait(3);
+  EXPECT_EQ(joints(), 12u);
+  EXPECT_TRUE(titan.OnItsFeet());
+  titan.GoAway();
+
+  // An atom bomb at the shoulder of a standing titan tears an arm off; the legs and the trunk
+  // hold.
+  TitanBase& next = Drop("TitanBase");
+  ASSERT_TRUE(player().waitUntil([&] { return Panel().isActive(); }, 5));
+  player().wait(3);
+  Blast{.radius = 32, .force = 120, .budget = 0, .damage = {250, 300}}.Detonate(
+      next.object().position() + vec2(5, 6), TagAndLayer::GetBombCanApplyLayers());
+  player().wait(1);
+  EXPECT_LT(next.object().getInChildren<HingeJoint>().size(), 12u);
+  for (std::string_view held : {"Up_Body", "Low_Body", "Up_Leg1", "Up_Leg2", "Foot1", "Foot2"})
+    EXPECT_TRUE(next.object().find(held)) << held;
+}
+
+TEST_F(Titans, ABrokenOffPartVanishesOnceInTenBreaksAndAHeadNever) {
+  // The chest is marked a head, so that its break is the head's.
+  std::vector<TitanPart*> parts;
+  std::vector<Object*> chests;
+  for (int i = 0; i < 40; ++i) {
+    Object& made = Make(R"({"extends": "Shared/Titan/Body",
+        "with": {"sheet": "Texture/Titans/ClockMan", "class": "TitanBase"},
+        "overrides": {"Up_Body": {"components": {"TitanPartBase": {"bodyType": "head"}}}}})");
+    made.setPosition({-300 + 20.f * i, 300});
+    for (TitanPart* part : made.getInChildren<TitanPart>())
+      if (part->object().get<HingeJoint>()) parts.push_back(part);
+    chests.push_back(made.find("Up_Body"));
+  }
+  player().wait(0.05);
+  for (TitanPart* part : parts) part->object().require<HingeJoint>().snap();
+  player().wait(0.05);
+  int vanished = 0;
+  for (TitanPart* part : parts) vanished += !part->object().isActive();
+  EXPECT_EQ(parts.size(), 40u * 12);
+  EXPECT_GE(vanished, 24) << "of 440 breaks of parts that are not heads, about 44";
+  EXPECT_LE(vanished, 66);
+  for (Object* chest : chests) EXPECT_TRUE(chest->isActive());
 }
 
 }  // namespace

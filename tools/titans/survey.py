@@ -24,7 +24,8 @@ from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from walk import ROOT, empty_map_assets  # noqa: E402
 
-PLAYER = os.path.join(ROOT, "build", "quenlor-play")
+# A copy of the built player can be named instead, so that a long run goes on while the tree builds.
+PLAYER = os.environ.get("QUENLOR_PLAY", os.path.join(ROOT, "build", "quenlor-play"))
 # Skill, and the name of the titan's object. Their builds differ in weapon and sprite only.
 KINDS = [("ClockMan", "ClockMan"), ("TitanCameraMan", "CameraMan"), ("TitanRadio", "TitanRadio"),
          ("Wukong", "Wukong"), ("TitanPC", "TitanPC"), ("TVWomen", "TiviWomen")]

@@ -43,7 +43,9 @@ void AstroGToilet::FootBeginStartGround() {
 
 // The rack turns, and the launchers start, only on frames in which the stick has moved.
 void AstroGToilet::AttackWithJoystick() {
-  ReadAttackStick(isAttack, attackJoyStickLastFrame, true, [this](vec2 d) { RotateRocket(d); });
+  ReadAttackStick(
+      {.aim = AttackStickRule::Aim::WhenMoved, .start = AttackStickRule::Start::WhenMoved},
+      isAttack, attackJoyStickLastFrame, [this](vec2 d) { RotateRocket(d); });
 }
 
 void AstroGToilet::RotateRocket(vec2 d) {

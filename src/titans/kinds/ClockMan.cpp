@@ -25,19 +25,15 @@ void ClockMan::StartMove() {
 }
 
 void ClockMan::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(attackStateInLastFrame, false)) StopAttack();
-  } else if (TitanStick::InDeadZone(d)) {
-    return;
-  } else {
-    SteerHand(*handMove, vec2(Up_Arm2->position()), d, maxHandMoveDistance, handMoveSpeed);
-    if (!std::exchange(attackStateInLastFrame, true)) {
-      StartAttack();
-      Audio::instance->PlaySound(audioEnum::TvmanAction);
-    }
-  }
-  attackJoyStickLastFrame = d;
+  ReadAttackStick(
+      {}, attackStateInLastFrame, attackJoyStickLastFrame,
+      [this](vec2 d) {
+        SteerHand(*handMove, vec2(Up_Arm2->position()), d, maxHandMoveDistance, handMoveSpeed);
+      },
+      [this] {
+        StartAttack();
+        Audio::instance->PlaySound(audioEnum::TvmanAction);
+      });
 }
 
 void ClockMan::StartAttack() { start(FireAuto()); }

@@ -29,13 +29,7 @@ void DestroyedTitansDuo::InitComponents() {
 }
 
 void DestroyedTitansDuo::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(fireInLastFrame, false)) StopAttack();
-  } else if (!TitanStick::InDeadZone(d)) {
-    RotateHand(d);
-    if (!std::exchange(fireInLastFrame, true)) StartAttack();
-  }
+  ReadAttackStick({}, fireInLastFrame, [this](vec2 d) { RotateHand(d); });
 }
 
 void DestroyedTitansDuo::RotateHand(vec2 d) {

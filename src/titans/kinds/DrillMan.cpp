@@ -97,9 +97,11 @@ void DrillMan::StartMove() {
 }
 
 void DrillMan::AttackWithJoystick() {
-  ReadAttackStick(drillIsActiving, attackJoyStickLastFrame, false, [this](vec2 d) {
-    SteerHand(*handMove, Up_Arm2->position(), d, maxHandMoveDistance, handMoveSpeed);
-  });
+  ReadAttackStick({.aim = AttackStickRule::Aim::WhenMoved}, drillIsActiving,
+                  attackJoyStickLastFrame, [this](vec2 d) {
+                    SteerHand(*handMove, Up_Arm2->position(), d, maxHandMoveDistance,
+                              handMoveSpeed);
+                  });
 }
 
 void DrillMan::StartAttack() {

@@ -10,8 +10,9 @@ void HeadAimedTitan::InitComponents() {
 }
 
 void HeadAimedTitan::AttackWithJoystick() {
-  ReadAttackStick(isAttack, attackJoyStickLastFrame, true,
-                  [this](vec2 d) { RotateHeadFollowJoystick(d); });
+  ReadAttackStick(
+      {.aim = AttackStickRule::Aim::WhenMoved, .start = AttackStickRule::Start::WhenMoved},
+      isAttack, attackJoyStickLastFrame, [this](vec2 d) { RotateHeadFollowJoystick(d); });
 }
 
 void HeadAimedTitan::RotateHeadFollowJoystick(vec2 d) {

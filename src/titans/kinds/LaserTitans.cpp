@@ -79,13 +79,8 @@ void SonaMan::InitComponents() {
 }
 
 void SonaMan::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(fireInLastFrame, false)) StopAttack();
-  } else if (!TitanStick::InDeadZone(d)) {
-    RotateHandAndChestLaserFollowJoystick(d);
-    if (!std::exchange(fireInLastFrame, true)) StartAttack();
-  }
+  ReadAttackStick({}, fireInLastFrame,
+                  [this](vec2 d) { RotateHandAndChestLaserFollowJoystick(d); });
 }
 
 void SonaMan::RotateHandAndChestLaserFollowJoystick(vec2 d) {
@@ -157,26 +152,6 @@ void SonaMan::StopAttack() {
 
 // The halberd
 
-void ErlangShenHalberd::onCreate() { damagerPos = &NamedObject(object(), "damagerPos"); }
-
-void ErlangShenHalberd::onContact(const Contact& contact) {
-  // What has no body of its own, as the ground, takes no blow.
-  Body* other = contact.other.body();
-  if (!isAttack || !other || other->kind() == BodyKind::Static) return;
-  // As the hammer's: only what the blow sets moving fast enough is struck, so that a blade
-  // resting against a wall, or grazing what stands by, strikes nothing.
-  vec2 v = other->velocity();
-  if (dot(v, v) < kMinSquaredSpeed) return;
-  if (gameTime() < lastTimeDamagerTarget + kCoolDown) return;
-  lastTimeDamagerTarget = gameTime();
-  vec2 centre = vec2(damagerPos->position());
-  static const MeleeHit blow{
-      .damage = {20, 60}, .push = {50, 149}, .wholePush = true, .mask = damagerLayer};
-  contactCl2 = blow.Strike(centre, damagerPos->position3());
-  Audio::instance->PlaySound(audioEnum::Thunder);
-  SpawnEffect(PrefabsEffectName::CameraManHammerHit, {centre, {}, vec3(1, 1, 0)});
-}
-
 // The warrior titan
 
 void ErlangShen::InitComponents() {
@@ -192,19 +167,16 @@ void ErlangShen::InitComponents() {
 }
 
 void ErlangShen::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(fireInLastFrame, false)) {
-      StopFire();
-      elangShenHalberd->StopAttackMode();
-    }
-  } else if (!TitanStick::InDeadZone(d)) {
-    RotateHandAndChestLaserFollowJoystick(d);
-    if (!std::exchange(fireInLastFrame, true)) {
-      StartFire();
-      elangShenHalberd->StartAttackMode();
-    }
-  }
+  ReadAttackStick(
+      {}, fireInLastFrame, [this](vec2 d) { RotateHandAndChestLaserFollowJoystick(d); },
+      [this] {
+        StartFire();
+        elangShenHalberd->StartAttackMode();
+      },
+      [this] {
+        StopFire();
+        elangShenHalberd->StopAttackMode();
+      });
 }
 
 void ErlangShen::RotateHandAndChestLaserFollowJoystick(vec2 d) {

@@ -60,24 +60,17 @@ class SonaMan : public TitanFlyBase {
 
 /// The halberd of the warrior titan: while its titan attacks, a fast blow knocks down all that is
 /// around its blade, at most five times a second.
-class ErlangShenHalberd : public Component {
+class ErlangShenHalberd : public StrikingHead {
  public:
-  static constexpr float kCoolDown = 0.2f, kMinSquaredSpeed = 3;
-
   void StartAttackMode() { isAttack = true; }
   void StopAttackMode() { isAttack = false; }
   bool IsAttack() const { return isAttack; }
 
-  void onCreate() override;
-  void onContact(const Contact& contact) override;
+ protected:
+  bool Armed() const override { return isAttack; }
 
  private:
-  static constexpr LayerMask damagerLayer = TagAndLayer::GetCameraManHammerDamagerLayer();
-
-  Handle<Object> damagerPos;
   bool isAttack = false;
-  std::vector<Collider*> contactCl2;
-  float lastTimeDamagerTarget = std::numeric_limits<float>::lowest();
 };
 
 /// A flying warrior titan whose third eye fires a beam in bursts while the attack stick is held,

@@ -54,18 +54,17 @@ void MostlySirenTitan::onDestroy() {
 }
 
 void MostlySirenTitan::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(attackInLastFrame, false)) StopAttack();
-    return;
-  }
-  if (TitanStick::InDeadZone(d)) return;
-  SteerHand(*handMove, vec2(handMoveFromCenter->position()), d, maxHandMoveDistance, handMoveSpeed);
-  if (!std::exchange(attackInLastFrame, true)) {
-    StartAttack();
-    Audio::instance->PlaySound(audioEnum::MostlySirenTitanLaserLoop);
-  }
-  SpawnDropBombMachine();
+  bool pushed = ReadAttackStick(
+      {}, attackInLastFrame,
+      [this](vec2 d) {
+        SteerHand(*handMove, vec2(handMoveFromCenter->position()), d, maxHandMoveDistance,
+                  handMoveSpeed);
+      },
+      [this] {
+        StartAttack();
+        Audio::instance->PlaySound(audioEnum::MostlySirenTitanLaserLoop);
+      });
+  if (pushed) SpawnDropBombMachine();
 }
 
 void MostlySirenTitan::StartAttack() {

@@ -21,18 +21,8 @@ void SpeakerMan::InitComponents() {
 
 // No dead zone: the lightest touch starts the guns, which turn from the next frame on.
 void SpeakerMan::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (fireInLastFrame) {
-    if (TitanStick::AtRest(d)) {
-      fireInLastFrame = false;
-      StopAttack();
-    } else {
-      RotateGunFollowJoystick(d);
-    }
-  } else if (!TitanStick::AtRest(d)) {
-    fireInLastFrame = true;
-    StartAttack();
-  }
+  ReadAttackStick({.deadZone = false, .aim = AttackStickRule::Aim::WhileAttacking}, fireInLastFrame,
+                  [this](vec2 d) { RotateGunFollowJoystick(d); });
 }
 
 void SpeakerMan::RotateGunFollowJoystick(vec2 d) {

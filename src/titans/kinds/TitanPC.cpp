@@ -50,18 +50,8 @@ void TitanPC::onFrame() {
 }
 
 void TitanPC::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (fireInLastFrame) {
-    if (!TitanStick::AtRest(d)) {
-      RotateHand(d);
-    } else {
-      fireInLastFrame = false;
-      StopAttack();
-    }
-  } else if (!TitanStick::AtRest(d)) {
-    fireInLastFrame = true;
-    StartAttack();
-  }
+  ReadAttackStick({.deadZone = false, .aim = AttackStickRule::Aim::WhileAttacking}, fireInLastFrame,
+                  [this](vec2 d) { RotateHand(d); });
 }
 
 void TitanPC::RotateHand(vec2 d) {

@@ -52,14 +52,7 @@ void TitanRadio::InitComponents() {
 }
 
 void TitanRadio::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(fireInLastFrame, false)) StopAttack();
-    return;
-  }
-  if (TitanStick::InDeadZone(d)) return;
-  RotateHand(d);
-  if (!std::exchange(fireInLastFrame, true)) StartAttack();
+  ReadAttackStick({}, fireInLastFrame, [this](vec2 d) { RotateHand(d); });
 }
 
 void TitanRadio::RotateHand(vec2 d) {
@@ -233,12 +226,12 @@ void TitanRadioAim::onDisable() {
 // The shot
 
 TitanRadioBullet::TitanRadioBullet()
-    : BombBase({.radius = 7,
-                .force = 140,
-                .maxBlocksGetDame = 10,
-                .dameRandom = {40, 120},
-                .effectName = PrefabsEffectName::TitanRadioBulletExplode,
-                .effectScale = 1}) {}
+    : TitanShot({.radius = 7,
+                 .force = 140,
+                 .maxBlocksGetDame = 10,
+                 .dameRandom = {40, 120},
+                 .effectName = PrefabsEffectName::TitanRadioBulletExplode,
+                 .effectScale = 1}) {}
 
 void TitanRadioBullet::InitComponents() { BombBase::InitComponents(); }
 
@@ -257,20 +250,8 @@ Routine TitanRadioBullet::ArmAuto() {
   if (!bombInfo.isExplode) Explode();
 }
 
-void TitanRadioBullet::onPhysicsStep() {
-  bombInfo.rb2->setVelocity(-object().up() * acceleration * kPhysicsStep);
-}
-
 void TitanRadioBullet::onContact(const Contact&) {
-  if (bombInfo.isExplode) return;
-  vec2 at = object().position();
-  Explode();
-  CreateRemainSmoke(at);
-  CameraShake::instance->ShakeByBombingC130();
-}
-
-void TitanRadioBullet::PlayExplodeSound() {
-  Audio::instance->PlaySound(audioEnum::spearkerManExplode);
+  if (!bombInfo.isExplode) Burst();
 }
 
 void TitanRadioBullet::IExplodePhysics() {
@@ -286,10 +267,6 @@ void TitanRadioBullet::IExplodePhysics() {
     if (--budget > 0) target->Damage(rng().in(explodeInfo.dameRandom));
     target->ISetVelocity(normalizedOrZero(vec2(near.position()) - centre) * explodeInfo.force);
   }
-}
-
-void TitanRadioBullet::ITeleport(vec2 pos) {
-  object().setPosition(vec3(pos + object().right() * 5.f, 0));
 }
 
 }  // namespace Vornak::Quenlor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "titans/TitanBase.h"
-#include "weapons/BombBase.h"
+#include "titans/kinds/TitanShot.h"
 
 namespace engine {
 class LineRenderer;
@@ -92,22 +92,19 @@ class TitanRadioAim : public Component {
 
 /// The mast's shot: it flies along the laser, passes through whatever is within 14 of where it
 /// was fired, and explodes at the first thing it meets after that, sparing titans.
-class TitanRadioBullet : public BombBase, public ITeleportable {
+class TitanRadioBullet : public TitanShot {
  public:
   static constexpr float acceleration = 25000, kArmDistance = 14, kFuse = 4;
 
   TitanRadioBullet();
 
-  void ITeleport(vec2 pos) override;
   void IExplodePhysics() override;
-  void onPhysicsStep() override;
+  void onPhysicsStep() override { Fly(acceleration); }
   void onContact(const Contact&) override;
 
  protected:
   void InitComponents() override;
   void OnActive() override;
-  void PlayExplodeSound() override;
-  void onDisableEvent() override { stopAllRoutines(); }
 
  private:
   Routine ArmAuto();

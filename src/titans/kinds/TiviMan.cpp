@@ -27,25 +27,17 @@ void TiviMan::StartMove() {
 }
 
 void TiviMan::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(isBladeAttacking, false)) StopAttack();
-    attackStateInLastFrame = false;
-  } else if (TitanStick::InDeadZone(d)) {
-    return;
-  } else {
-    bool moved = TitanStick::Moved(d, attackJoyStickLastFrame);
-    if (!isBladeAttacking && moved)
-      SteerHand(*handMove, Up_Arm2->position(), d, maxHandMoveDistance, handMoveSpeed);
-    // Held still for a frame, it spins; it does not again until the stick has been let go.
-    if (!attackStateInLastFrame && !moved) {
-      attackStateInLastFrame = true;
-      isBladeAttacking = true;
-      StartAttack();
-      Audio::instance->PlaySound(audioEnum::TvmanAction);
-    }
-  }
-  attackJoyStickLastFrame = d;
+  // Held still for a frame, it spins; it does not again until the stick has been let go.
+  ReadAttackStick(
+      {.aim = AttackStickRule::Aim::WhenMovedIdle, .start = AttackStickRule::Start::WhenStill},
+      isBladeAttacking, attackJoyStickLastFrame,
+      [this](vec2 d) {
+        SteerHand(*handMove, Up_Arm2->position(), d, maxHandMoveDistance, handMoveSpeed);
+      },
+      [this] {
+        StartAttack();
+        Audio::instance->PlaySound(audioEnum::TvmanAction);
+      });
 }
 
 void TiviMan::StartAttack() { BladeAttack(); }

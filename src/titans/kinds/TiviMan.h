@@ -37,8 +37,9 @@ class TiviMan : public TitanFlyBase {
   void BladeAttack();
 
   Handle<Object> handMove, Up_Arm2, handAttackAxis, glowMornitor;
+  /// Set from the spin's start until the stick is at rest, which also keeps a new spin from
+  /// starting until then.
   bool isBladeAttacking = false;
-  bool attackStateInLastFrame = false;
   vec2 attackJoyStickLastFrame{0};
 };
 

@@ -44,10 +44,12 @@ void TiviWomen::InitComponents() {
 }
 
 void TiviWomen::AttackWithJoystick() {
-  ReadAttackStick(isAttack, attackJoyStickLastFrame, true, [this](vec2 d) {
-    SteerHand(*handMove, Up_Arm2->position(), d, maxHandMoveDistance, handMoveSpeed);
-    RotateAllScreenAxis(d);
-  });
+  ReadAttackStick(
+      {.aim = AttackStickRule::Aim::WhenMoved, .start = AttackStickRule::Start::WhenMoved},
+      isAttack, attackJoyStickLastFrame, [this](vec2 d) {
+        SteerHand(*handMove, Up_Arm2->position(), d, maxHandMoveDistance, handMoveSpeed);
+        RotateAllScreenAxis(d);
+      });
 }
 
 void TiviWomen::RotateAllScreenAxis(vec2 d) {

@@ -23,14 +23,9 @@ void Wukong::InitComponents() {
 }
 
 void Wukong::AttackWithJoystick() {
-  vec2 d = AttackStick();
-  if (TitanStick::AtRest(d)) {
-    if (std::exchange(fireInLastFrame, false)) ironStaff->StopRotate();
-    return;
-  }
-  if (TitanStick::InDeadZone(d)) return;
-  RotateHandAndChestLaserFollowJoystick(d);
-  if (!std::exchange(fireInLastFrame, true)) ironStaff->StartRotate();
+  ReadAttackStick(
+      {}, fireInLastFrame, [this](vec2 d) { RotateHandAndChestLaserFollowJoystick(d); },
+      [this] { ironStaff->StartRotate(); }, [this] { ironStaff->StopRotate(); });
 }
 
 void Wukong::RotateHandAndChestLaserFollowJoystick(vec2 d) {

@@ -13,7 +13,7 @@ void AstroToiletBullet::InitComponents() { BombBase::InitComponents(); }
 
 void AstroToiletBullet::OnActive() {
   BombBase::OnActive();
-  activeBulletCoroutine = start(ActiveBulletAuto());
+  start(ActiveBulletAuto());
 }
 
 Routine AstroToiletBullet::ActiveBulletAuto() {
@@ -23,34 +23,16 @@ Routine AstroToiletBullet::ActiveBulletAuto() {
   bombInfo.cl2->setEnabled(true);
   co_await seconds(lifeTime - timeActiveFromLaunch);
   if (!bombInfo.isExplode) Explode();
-  activeBulletCoroutine = {};
-}
-
-void AstroToiletBullet::onPhysicsStep() {
-  bombInfo.rb2->setVelocity(-object().up() * acceleration * kPhysicsStep);
 }
 
 void AstroToiletBullet::onContact(const Contact& contact) {
   if (bombInfo.isExplode) return;
-  vec2 at = object().position();
-  Explode();
-  SpawnEffect(PrefabsEffectName::BlackSmokeRemain, {at, {}, vec3(1)});
-  CameraShake::instance->ShakeByBombingC130();
+  Burst();
   if (contact.other.object().get<ObjBase>() &&
       gameTime() >= *lastTimePlayContactSound + kContactSoundInterval) {
     lastTimePlayContactSound = gameTime();
     Audio::instance->PlaySound(audioEnum::BallLightningAttack);
   }
-}
-
-void AstroToiletBullet::onDisableEvent() {
-  BombBase::onDisableEvent();
-  if (activeBulletCoroutine) activeBulletCoroutine.stop();
-  activeBulletCoroutine = {};
-}
-
-void AstroToiletBullet::ITeleport(vec2 pos) {
-  object().setPosition(vec3(pos + object().right() * 5.f, 0));
 }
 
 }  // namespace Vornak::Quenlor

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "weapons/BombBase.h"
+#include "titans/kinds/TitanShot.h"
 
 namespace Vornak::Quenlor {
 
 /// A shot of the toilet astronaut's cannons: it flies straight along its down axis and bursts on
 /// the first thing it meets, or after 3 s.
-class AstroToiletBullet : public BombBase, public ITeleportable {
+class AstroToiletBullet : public TitanShot {
  public:
   static constexpr float acceleration = 12000;
   static constexpr float lifeTime = 3;
@@ -19,25 +19,22 @@ class AstroToiletBullet : public BombBase, public ITeleportable {
   static constexpr float kContactSoundInterval = 0.2f;
 
   AstroToiletBullet()
-      : BombBase({.radius = 6,
-                  .force = 120,
-                  .maxBlocksGetDame = 8,
-                  .dameRandom = {40, 100},
-                  .effectName = PrefabsEffectName::AstroToiletBulletExplode,
-                  .effectScale = 1}) {}
+      : TitanShot({.radius = 6,
+                   .force = 120,
+                   .maxBlocksGetDame = 8,
+                   .dameRandom = {40, 100},
+                   .effectName = PrefabsEffectName::AstroToiletBulletExplode,
+                   .effectScale = 1}) {}
 
-  void ITeleport(vec2 pos) override;
-  void onPhysicsStep() override;
+  void onPhysicsStep() override { Fly(acceleration); }
   void onContact(const Contact& contact) override;
 
  private:
   void InitComponents() override;
   void OnActive() override;
+  /// It bursts without a bang of its own.
   void PlayExplodeSound() override {}
-  void onDisableEvent() override;
   Routine ActiveBulletAuto();
-
-  TaskHandle activeBulletCoroutine;
 };
 
 }  // namespace Vornak::Quenlor

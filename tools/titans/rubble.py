@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Measures how titans wade through a wrecked city.
+
+    tools/titans/rubble.py [--set KEY=VALUE ...] [--maps 1 2 3] [--kinds N] [--seconds 30] [--jobs N]
+
+Each run loads a map, drops three atom bombs on it and lets the wreck settle, drops a titan at one
+end and walks it into the wreck for 30 s, following its head every 0.5 s. On map 3 it walks the
+land beyond the harbour, as water would short-circuit it. It gives the median
+speed, the stalls (2 s in which the head went on less than 1 unit; a stall and the next are at
+least 2 s apart) and the falls (the head turned past 70 degrees). Each map is walked by every kind
+(`--kinds` takes fewer, in the order of startstop.py), toward the middle from the left or the
+right by turns.
+
+`--set` changes the shared skeleton for these runs only, as in walk.py. It needs a built tree.
+"""
+import argparse, os, statistics, sys, tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from startstop import KINDS  # noqa: E402
+from survey import play  # noqa: E402
+from walk import empty_map_assets  # noqa: E402
+
+# Per map: where the bombs fall, and where a titan walking right or left is dropped.
+LAYOUT = {1: ((-30, 0, 30), -55, 65), 2: ((-30, 0, 30), -55, 65), 3: ((160, 190, 220), 135, 255)}
+SAMPLE = 0.5
+
+
+def run(assets, map_number, kind, seconds):
+    skill, name = KINDS[kind]
+    way = 1 if kind % 2 == 0 else -1
+    bombs, right, left = LAYOUT[map_number]
+    at = right if way > 0 else left
+    lines = ["wait 5", f"load {map_number}"]
+    for x in bombs:
+        lines += [f"look {x}", "skill AtomBomb", f"tap {x} 0", "wait 2"]
+    lines += ["wait 4", f"skill {skill}", f"look {at}", f"tap {at} 0", "wait 8",
+              f"stick MoveJoystick {way} 0"]
+    lines += [f"find {name}", f"wait {SAMPLE}"] * int(seconds / SAMPLE + 1)
+    heads = [f[0] for f in play(assets, lines, map_number * 100 + kind) if f]
+    if len(heads) < int(seconds / SAMPLE + 1):
+        return None
+    xs = [h["x"] * way for h in heads]
+    window, stalls, i = int(2 / SAMPLE), 0, 0
+    while i + window < len(xs):
+        if xs[i + window] - xs[i] < 1:
+            stalls += 1
+            i += window
+        else:
+            i += 1
+    return {"speed": (xs[-1] - xs[0]) / seconds, "stalls": stalls,
+            "fell": any(abs(h["angle"]) > 70 for h in heads)}
+
+
+def measure(assets, maps, kinds, seconds, pool):
+    runs = [(m, k) for m in maps for k in range(kinds)]
+    walks = [w for w in pool.map(lambda r: run(assets, *r, seconds), runs) if w]
+    return {"walks": len(walks), "median": statistics.median(w["speed"] for w in walks),
+            "slowest": min(w["speed"] for w in walks),
+            "stalls": sum(w["stalls"] for w in walks), "falls": sum(w["fell"] for w in walks)}
+
+
+def describe(f):
+    return (f"rubble: {f['walks']} walks; median speed {f['median']:.2f} a second (slowest "
+            f"{f['slowest']:.2f}); {f['stalls']} stalls of 2 s; {f['falls']} falls")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--set", action="append", default=[])
+    parser.add_argument("--maps", type=int, nargs="+", default=[1, 2, 3])
+    parser.add_argument("--kinds", type=int, default=len(KINDS))
+    parser.add_argument("--seconds", type=float, default=30)
+    parser.add_argument("--jobs", type=int, default=4)
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(args.jobs) as pool:
+        assets = empty_map_assets(folder, args.set)
+        print(describe(measure(assets, args.maps, args.kinds, args.seconds, pool)))
+
+
+if __name__ == "__main__":
+    main()
