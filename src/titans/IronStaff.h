@@ -22,8 +22,6 @@ class IronStaff : public Component {
   void StartRotate();
   void StopRotate();
   bool IsRotating() const { return isRotate; }
-  /// What the last blow found, whether or not it hurt it.
-  const std::vector<Collider*>& LastContacts() const { return contactCl2; }
 
   void read(Fields& fields) override;
   void onCreate() override;

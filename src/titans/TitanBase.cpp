@@ -228,8 +228,7 @@ void TitanBase::StartMove() {
 void TitanBase::StopMove() {
   if (!isMove) return;
   isMove = false;
-  if (moveCorou) moveCorou.stop();
-  moveCorou = {};
+  moveCorou.stop();
 }
 
 Routine TitanBase::Move() {
@@ -421,7 +420,7 @@ void TitanFlyBase::SetUI(Stick& attack, Stick& move, Button& close, Touchable& f
 void TitanFlyBase::StartFly() {
   if (isHitByWater) return;
   Audio::instance->PlaySound(audioEnum::TvmanAction);
-  if (flyCorou) flyCorou.stop();
+  flyCorou.stop();
   flyCorou = start(StartFlyAuto());
 }
 
@@ -438,8 +437,7 @@ void TitanFlyBase::StopFly() {
     engineEffect->stop();
     engineEffect->clear();
   }
-  if (flyCorou) flyCorou.stop();
-  flyCorou = {};
+  flyCorou.stop();
 }
 
 void TitanFlyBase::GoAway() {

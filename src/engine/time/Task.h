@@ -50,8 +50,9 @@ class TaskHandle {
 
   explicit operator bool() const { return task_ && task_->isRunning(); }
   /// Safe on an empty handle.
+  /// Safe on an empty handle and on one whose task has ended.
   void stop() {
-    if (task_) task_->stop();
+    if (*this) task_->stop();
   }
   /// While it runs.
   Task* get() const { return *this ? task_.get() : nullptr; }

@@ -51,8 +51,7 @@ Routine DestroyedTitansDuo::FireFromTowerAuto() {
 
 // Shells already on their way still come.
 void DestroyedTitansDuo::StopAttack() {
-  if (FireFromTowerCorou) FireFromTowerCorou.stop();
-  FireFromTowerCorou = {};
+  FireFromTowerCorou.stop();
 }
 
 void DestroyedTitansDuo::ShootingMainCannon() {

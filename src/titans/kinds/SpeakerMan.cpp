@@ -48,8 +48,7 @@ Routine SpeakerMan::FireBulletAuto() {
 }
 
 void SpeakerMan::StopAttack() {
-  if (fireBulletCorou) fireBulletCorou.stop();
-  fireBulletCorou = {};
+  fireBulletCorou.stop();
 }
 
 void SpeakerMan::ShakeGun() {

@@ -61,8 +61,7 @@ void TitanPC::RotateHand(vec2 d) {
 void TitanPC::StartAttack() { fireBulletCorou = start(FireBulletAuto()); }
 
 void TitanPC::StopAttack() {
-  if (fireBulletCorou) fireBulletCorou.stop();
-  fireBulletCorou = {};
+  fireBulletCorou.stop();
 }
 
 Routine TitanPC::FireBulletAuto() {

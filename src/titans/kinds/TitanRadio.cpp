@@ -76,8 +76,7 @@ Routine TitanRadio::FireFromTower() {
 }
 
 void TitanRadio::StopAttack() {
-  if (FireFromTowerCorou) FireFromTowerCorou.stop();
-  FireFromTowerCorou = {};
+  FireFromTowerCorou.stop();
   if (titanRadioTower) titanRadioTower->StopShotting();
 }
 

@@ -64,15 +64,14 @@ void TiviWomen::RotateAllScreenAxis(vec2 d) {
 }
 
 void TiviWomen::StartAttack() {
-  if (colorCorou) colorCorou.stop();
+  colorCorou.stop();
   colorCorou = start(ChangeColorOverTime());
   for (Handle<SpriteRenderer> light : screenLight)
     if (light) light->object().setActive(true);
 }
 
 void TiviWomen::StopAttack() {
-  if (colorCorou) colorCorou.stop();
-  colorCorou = {};
+  colorCorou.stop();
   for (Handle<SpriteRenderer> light : screenLight)
     if (light) light->object().setActive(false);
 }
@@ -89,8 +88,7 @@ Routine TiviWomen::ChangeColorOverTime() {
 
 void TiviWomen::onDisable() {
   TitanBase::onDisable();
-  if (colorCorou) colorCorou.stop();
-  colorCorou = {};
+  colorCorou.stop();
 }
 
 void TiviWomen::TitanVoice() { Audio::instance->PlaySound(audioEnum::TiviWomenVoice); }

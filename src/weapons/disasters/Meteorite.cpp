@@ -136,8 +136,7 @@ Routine MeteoriteBlock::WailForSmokeClear() {
 
 void MeteoriteBlock::onDisableEvent() {
   BombBase::onDisableEvent();
-  if (activeLavaBlockCoroutine) activeLavaBlockCoroutine.stop();
-  activeLavaBlockCoroutine = {};
+  activeLavaBlockCoroutine.stop();
 }
 
 // Its fragments

@@ -62,8 +62,7 @@ Routine RocketArtilleryMissile::WailForTrailClear() {
 
 void RocketArtilleryMissile::onDisableEvent() {
   BombBase::onDisableEvent();
-  if (activeMissileCoroutine) activeMissileCoroutine.stop();
-  activeMissileCoroutine = {};
+  activeMissileCoroutine.stop();
 }
 
 void RocketArtilleryMissile::ITeleport(vec2 pos) {

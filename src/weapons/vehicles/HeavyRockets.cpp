@@ -267,8 +267,7 @@ class ShockWaveFromHwasong : public Component {
   void StopShockWave() {
     if (shockWave) graphics().waves.stop(shockWave);
     shockWave = 0;
-    if (ringTween) ringTween.stop();
-    ringTween = {};
+    ringTween.stop();
   }
 
  private:

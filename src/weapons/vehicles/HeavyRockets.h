@@ -62,9 +62,6 @@ class K300PBastionMissile : public HeavyRocket {
                      .dameRandom = {80, 100},
                      .effectName = PrefabsEffectName::K300PHitEffect}) {}
 
-  /// After `Launch`: the jet that pushes toward the target.
-  Particles& BalanceJet() const { return *balanceEffect1; }
-
  private:
   void InitComponents() override;
   Routine LaunchAuto(vec2 attackPos) override;
