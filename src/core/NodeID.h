@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NodeIDFwd.h"
 #include "engine/base/NamedEnum.h"
 
 namespace Vornak::Quenlor {

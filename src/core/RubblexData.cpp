@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/NodeID.h"
 #include "core/PellFunction.h"
 #include "engine/resources/Resources.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/NodeID.h"
+#include "core/NodeIDFwd.h"
 #include "core/PrefabNames.h"
 #include "core/Prelude.h"
 

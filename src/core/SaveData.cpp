@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/Ground.h"
+#include "core/NodeID.h"
 #include "core/RubblexData.h"
 #include "engine/physics/Joint.h"
 

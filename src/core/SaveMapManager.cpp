@@ -1,5 +1,6 @@
 #include "core/SaveMapManager.h"
 
+#include "core/NodeID.h"
 #include "core/SaveData.h"
 #include "core/Upward.h"
 #include "engine/physics/Body.h"

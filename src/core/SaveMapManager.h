@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/NodeID.h"
+#include "core/NodeIDFwd.h"
 #include "core/Singleton.h"
 
 namespace Vornak::Quenlor {
@@ -10,7 +10,7 @@ namespace Vornak::Quenlor {
 /// Stands where a block will be: the player's map stores its kind and joint as a block's.
 class VirtualBlock : public Component {
  public:
-  NodeID ID = NodeID::None;
+  NodeID ID{};
   std::string connectedRbName;
   vec2 connectedAnchor{0};
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/NodeID.h"
+#include "core/NodeIDFwd.h"
 #include "core/Prelude.h"
 #include "engine/widgets/Controls.h"
 

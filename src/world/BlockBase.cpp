@@ -2,6 +2,7 @@
 
 #include "core/MainGame.h"
 #include "core/PellFunction.h"
+#include "core/RubblexData.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
 #include "world/DragTint.h"

@@ -1,5 +1,7 @@
 #include "world/BurningObjectLoopMain.h"
 
+#include "core/RubblexData.h"
+
 namespace Vornak::Quenlor {
 
 namespace {

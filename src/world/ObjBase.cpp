@@ -3,7 +3,9 @@
 #include "core/Audio.h"
 #include "core/GameConfig2.h"
 #include "core/MainGame.h"
+#include "core/NodeID.h"
 #include "core/PoolMgr.h"
+#include "core/RubblexData.h"
 #include "core/TagAndLayer.h"
 #include "engine/particles/Particles.h"
 #include "world/BurningObjectLoopMain.h"
@@ -53,6 +55,8 @@ void ObjBase::onDisable() {
   if (isMelting) IStopMelt();
   IsErosive = false;
 }
+
+const blockData* ObjBase::Data() const { return RubblexData::blocksDataDict(ID); }
 
 const Sprite* ObjBase::GetAvatarSprite() const { return Data() ? Data()->icon : nullptr; }
 

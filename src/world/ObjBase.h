@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/Capabilities.h"
-#include "core/RubblexData.h"
+#include "core/NodeIDFwd.h"
+#include "core/PrefabNames.h"
 
 namespace Vornak::Quenlor {
+
+struct blockData;
 
 /// Base of all that can be damaged: blocks, body parts, vehicles, aircraft and some bombs. It has
 /// health, a body to be pushed by, and can burn and melt. What death does is each kind's affair.
@@ -20,7 +23,7 @@ class ObjBase : public Component,
   /// Counts the objects created that are no blocks; aircraft take it as their sorting order.
   static inline PerRun<int> objectIndex;
 
-  NodeID ID = NodeID::None;
+  NodeID ID{};
   float maxHealth = 100, health = 0;
   bool isBurning = false, isMelting = false;
   Handle<SpriteRenderer> mainSprite;
@@ -74,7 +77,7 @@ class ObjBase : public Component,
   virtual void InitIndex() { ++*objectIndex; }
 
   /// Its kind's row, or null.
-  const blockData* Data() const { return RubblexData::blocksDataDict(ID); }
+  const blockData* Data() const;
   void LoseHealth(float dame);
   /// Takes `Vines` or `AcidTexture` from the pool and lays it over the object, under `holder`. Null
   /// if there is no holder, or the kind shows no overlay.

@@ -3,6 +3,7 @@
 #include "core/CameraShake.h"
 #include "core/Ground.h"
 #include "core/MainMap.h"
+#include "core/NodeID.h"
 #include "core/TagAndLayer.h"
 #include "support/GameTest.h"
 #include "world/BlockBase.h"

@@ -1,5 +1,6 @@
 #include "core/Audio.h"
 #include "core/GameConfig2.h"
+#include "core/NodeID.h"
 #include "core/PrefabNames.h"
 #include "core/RubblexData.h"
 #include "skills/NewSkillButton.h"

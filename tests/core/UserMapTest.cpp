@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/NodeID.h"
 #include "core/SaveMapManager.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Joint.h"

@@ -2,6 +2,7 @@
 
 #include "core/Audio.h"
 #include "core/PoolMgr.h"
+#include "core/RubblexData.h"
 #include "engine/storage/Preferences.h"
 
 namespace Vornak::Quenlor {

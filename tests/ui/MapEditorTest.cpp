@@ -1,4 +1,5 @@
 #include "core/CameraShake.h"
+#include "core/NodeID.h"
 #include "engine/input/Input.h"
 #include "engine/render/Lines.h"
 #include "engine/widgets/Graphic.h"

@@ -1,5 +1,6 @@
 #include "core/CameraShake.h"
 #include "core/MainMap.h"
+#include "core/NodeID.h"
 #include "core/PoolMgr.h"
 #include "engine/render/Graphics.h"
 #include "engine/resources/Resources.h"

@@ -1,3 +1,4 @@
+#include "core/NodeID.h"
 #include "core/PoolMgr.h"
 #include "engine/particles/Particles.h"
 #include "support/BlockTest.h"

@@ -1,3 +1,4 @@
+#include "core/NodeID.h"
 #include "core/TagAndLayer.h"
 #include "support/BlockTest.h"
 

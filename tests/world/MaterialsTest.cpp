@@ -1,3 +1,5 @@
+#include "core/NodeID.h"
+#include "core/RubblexData.h"
 #include "support/BlockTest.h"
 
 namespace Vornak::Quenlor {

@@ -1,4 +1,5 @@
 #include "core/Ground.h"
+#include "core/NodeID.h"
 #include "core/TagAndLayer.h"
 #include "support/BlockTest.h"
 #include "world/vehicles/CarPart.h"

@@ -8,6 +8,7 @@
 #include "core/Ground.h"
 #include "core/MainGame.h"
 #include "core/MainMap.h"
+#include "core/NodeID.h"
 #include "core/PoolMgr.h"
 #include "engine/widgets/Graphic.h"
 #include "skills/SkillsToggle.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NodeID.h"
 #include "core/PellFunction.h"
 #include "core/RubblexData.h"
 #include "core/TagAndLayer.h"

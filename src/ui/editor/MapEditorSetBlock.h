@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/NodeID.h"
+#include "core/NodeIDFwd.h"
 #include "core/Singleton.h"
 #include "engine/render/Lines.h"
 
@@ -91,7 +91,7 @@ class MapEditorSetBlock : public Singleton<MapEditorSetBlock> {
   /// Hides the ghost and the guide lines, and forgets the target, once the finger is off.
   void EndTouch();
 
-  NodeID blockSelect_ = NodeID::None;
+  NodeID blockSelect_{};
   std::vector<std::string> pointNames_, lineNames_;
 };
 

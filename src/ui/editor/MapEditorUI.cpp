@@ -1,5 +1,6 @@
 #include "ui/editor/MapEditorUI.h"
 
+#include "core/NodeID.h"
 #include "core/RubblexData.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Graphic.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/NodeID.h"
+#include "core/NodeIDFwd.h"
 #include "core/Singleton.h"
 #include "engine/widgets/Controls.h"
 
