@@ -50,9 +50,7 @@ Routine DestroyedTitansDuo::FireFromTowerAuto() {
 }
 
 // Shells already on their way still come.
-void DestroyedTitansDuo::StopAttack() {
-  FireFromTowerCorou.stop();
-}
+void DestroyedTitansDuo::StopAttack() { FireFromTowerCorou.stop(); }
 
 void DestroyedTitansDuo::ShootingMainCannon() {
   FireEffect->play();

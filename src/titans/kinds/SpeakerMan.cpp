@@ -47,9 +47,7 @@ Routine SpeakerMan::FireBulletAuto() {
   }
 }
 
-void SpeakerMan::StopAttack() {
-  fireBulletCorou.stop();
-}
+void SpeakerMan::StopAttack() { fireBulletCorou.stop(); }
 
 void SpeakerMan::ShakeGun() {
   stopTweens(*mainSpriteGun2);

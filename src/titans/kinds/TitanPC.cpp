@@ -60,9 +60,7 @@ void TitanPC::RotateHand(vec2 d) {
 
 void TitanPC::StartAttack() { fireBulletCorou = start(FireBulletAuto()); }
 
-void TitanPC::StopAttack() {
-  fireBulletCorou.stop();
-}
+void TitanPC::StopAttack() { fireBulletCorou.stop(); }
 
 Routine TitanPC::FireBulletAuto() {
   co_await seconds(0.3f);
