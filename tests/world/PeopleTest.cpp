@@ -61,6 +61,19 @@ TEST_F(People, OneWalksBackAndForthBetweenTwoWallsAndTurnsAtEach) {
   EXPECT_LT(most, 6.5f);
 }
 
+// The head carries the person's place: a turn re-poses the body under it and leaves it there,
+// rather than sending it back to where the person was made.
+TEST_F(People, ATurnLeavesItWhereItIs) {
+  HumanControl& person = Person(0);
+  player().wait(2);
+  person.object().translate({6, 0});
+  player().wait(1);
+  const vec2 before = person.object().position();
+  person.Flip();
+  player().wait(0.5);
+  EXPECT_THAT(person.object().position(), IsNear(before, 0.6f));
+}
+
 TEST_F(People, AHitLetsOneOutOfItsCageBleedingAndKeepsItFromTurningForThreeSeconds) {
   HumanControl& person = Person(0);
   person.PushInCage();
