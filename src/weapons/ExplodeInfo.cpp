@@ -18,7 +18,7 @@ void ExplodeInfo::ShowEffectAt(vec2 position) const {
   SpawnEffect(effectName == PrefabsEffectName::randomExplode
                   ? GetRandomExplodeEffect()
                   : PoolMgr::GetEffectPrefabs(effectName),
-              {position, 0, vec3(effectScale)});
+              {position, 0, effectScale});
 }
 
 const Template* GetRandomExplodeEffect() {

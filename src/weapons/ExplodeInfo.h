@@ -14,7 +14,8 @@ struct ExplodeInfo {
   int maxBlocksGetDame = 0;
   Range dameRandom;
   PrefabsEffectName effectName = PrefabsEffectName::randomExplode;
-  float effectScale = 1;
+  /// The local scale given to the effect.
+  vec3 effectScale{1, 1, 1};
 
   void Detonate(vec2 centre) const;
   /// While effects are switched on.

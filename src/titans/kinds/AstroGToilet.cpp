@@ -108,7 +108,7 @@ AstroGToiletRocket::AstroGToiletRocket()
                 .maxBlocksGetDame = 6,
                 .dameRandom = {45, 70},
                 .effectName = PrefabsEffectName::randomExplode,
-                .effectScale = 2}) {}
+                .effectScale = vec3(2)}) {}
 
 void AstroGToiletRocket::read(Fields& fields) { fields.read("noise", noise); }
 

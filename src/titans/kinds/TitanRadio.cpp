@@ -230,7 +230,7 @@ TitanRadioBullet::TitanRadioBullet()
                  .maxBlocksGetDame = 10,
                  .dameRandom = {40, 120},
                  .effectName = PrefabsEffectName::TitanRadioBulletExplode,
-                 .effectScale = 1}) {}
+                 .effectScale = vec3(1)}) {}
 
 void TitanRadioBullet::InitComponents() { BombBase::InitComponents(); }
 

@@ -24,7 +24,7 @@ class AstroToiletBullet : public TitanShot {
                    .maxBlocksGetDame = 8,
                    .dameRandom = {40, 100},
                    .effectName = PrefabsEffectName::AstroToiletBulletExplode,
-                   .effectScale = 1}) {}
+                   .effectScale = vec3(1)}) {}
 
   void onPhysicsStep() override { Fly(acceleration); }
   void onContact(const Contact& contact) override;

@@ -12,7 +12,7 @@ class C4 : public BombBase {
                   .force = 50,
                   .maxBlocksGetDame = 4,
                   .dameRandom = {40, 70},
-                  .effectScale = 2}) {}
+                  .effectScale = vec3(2)}) {}
 
   void Trigger();
   void disableThis() override;

@@ -16,7 +16,7 @@ class GBU_57Bomb : public BombBase, public ITeleportable {
                   .force = 80,
                   .maxBlocksGetDame = 4,
                   .dameRandom = {49, 59},
-                  .effectScale = 2}) {}
+                  .effectScale = vec3(2)}) {}
 
   void onTriggerEnter(Collider& other) override {
     if (auto* target = other.object().get<ObjBase>()) {

@@ -21,7 +21,7 @@ class CruiseMissile : public BombBase, public ITeleportable {
                   .force = 80,
                   .maxBlocksGetDame = 6,
                   .dameRandom = {45, 70},
-                  .effectScale = 2}) {}
+                  .effectScale = vec3(2)}) {}
 
   /// Through world points, at least two; it stands on the first and faces the second.
   void LoadPath(const std::vector<vec2>& points);

@@ -25,7 +25,7 @@ class RpgBullet : public BombBase, public ITeleportable {
                   .maxBlocksGetDame = 4,
                   .dameRandom = {48, 65},
                   .effectName = PrefabsEffectName::randomExplode,
-                  .effectScale = 1.5f}) {}
+                  .effectScale = vec3(1.5f)}) {}
 
   /// Call it after activating the rocket, turned the way it is to fly.
   void SpawnBullet() {
