@@ -38,7 +38,6 @@ void A10Plane::onDisable() {
   VehicleBase::onDisable();
   stopTweens(object());
   stopAllRoutines();
-  engineSound.Stop();
 }
 
 void A10Plane::StartAttack(vec2 pointA, vec2 pointB) {
@@ -49,7 +48,6 @@ void A10Plane::StartAttack(vec2 pointA, vec2 pointB) {
   object().setAngle(angleOf(pointB - entry));
   runAwayAngle = flyingLeft ? 180 - kClimb : kClimb;
   lastTimeTriggerM61Vulcan = gameTime() + rng().between(0.3f, 0.5f);
-  engineSound.Play("AudioClip/A10Fly");
 
   tween()
       .move(pointB, attackSpeed)

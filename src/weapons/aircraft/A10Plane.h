@@ -40,7 +40,6 @@ class A10Plane : public VehicleBase {
   /// Degrees.
   float runAwayAngle = 0;
   float lastCheckFlyTooLowTime = std::numeric_limits<float>::lowest();
-  EngineSound engineSound;
 };
 
 }  // namespace Vornak::Quenlor

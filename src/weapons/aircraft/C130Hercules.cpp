@@ -45,7 +45,6 @@ class C130Hercules : public ObjBase {
         .speedBased()
         .ease(Ease::Linear)
         .then([this] { PoolMgr::Despawn(object()); });
-    engineSound.Play("AudioClip/C130HerculesFly");
     startBombingPosX = right - 10;
     endBombingPosX = left + 20;
   }
@@ -60,7 +59,6 @@ class C130Hercules : public ObjBase {
   void onDisable() override {
     ObjBase::onDisable();
     stopTweens(object());
-    engineSound.Stop();
     for (const Handle<Object>& propeller : propellers)
       if (propeller) stopTweens(*propeller);
   }
@@ -101,7 +99,6 @@ class C130Hercules : public ObjBase {
   }
 
   std::vector<Handle<Object>> propellers;
-  EngineSound engineSound;
   Handle<Object> bombingDropPos;
   float nextTimeDropBomb = 0;
   int remainBomb = 0;
