@@ -11,7 +11,6 @@ REGISTER_COMPONENT(RocketArtilleryMissile);
 void RocketArtilleryMissile::InitComponents() {
   BombBase::InitComponents();
   tailSmoke = object().child<Particles>("tailSmoke");
-  look = object().child("look");
   flame = object().child("flame");
   if (*trailLifeTime == 0) *trailLifeTime = tailSmoke->lifetime.max;
 }
@@ -22,7 +21,6 @@ void RocketArtilleryMissile::LaunchThis(vec2 force) {
   flame->setActive(true);
   bombInfo.rb2->setKind(BodyKind::Dynamic);
   bombInfo.rb2->setVelocity(force);
-  onLateFrame();
   tailSmoke->play();
   activeMissileCoroutine = start(ActiveMissileAuto());
 }
@@ -39,11 +37,6 @@ Routine RocketArtilleryMissile::ActiveMissileAuto() {
 
 void RocketArtilleryMissile::onContact(const Contact&) {
   if (ExplodeOnce()) CameraShake::instance->ShakeByArtilleryMissile();
-}
-
-void RocketArtilleryMissile::onLateFrame() {
-  vec2 velocity = bombInfo.rb2->velocity();
-  if (glm::length(velocity) > 0.5f) look->setAngle(angleOf(velocity));
 }
 
 void RocketArtilleryMissile::disableThis() {

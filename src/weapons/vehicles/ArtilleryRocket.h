@@ -25,8 +25,6 @@ class RocketArtilleryMissile : public BombBase, public ITeleportable {
 
   void disableThis() override;
   void onContact(const Contact&) override;
-  /// Its drawing points along its flight; the rocket itself keeps the launcher's rotation.
-  void onLateFrame() override;
 
  private:
   void InitComponents() override;
@@ -36,7 +34,7 @@ class RocketArtilleryMissile : public BombBase, public ITeleportable {
 
   TaskHandle activeMissileCoroutine;
   Handle<Particles> tailSmoke;
-  Handle<Object> look, flame;
+  Handle<Object> flame;
 };
 
 }  // namespace Vornak::Quenlor
