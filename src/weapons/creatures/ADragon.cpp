@@ -138,7 +138,7 @@ Routine ADragon::RaycastToGround(float duration) {
     fireBreath->speed = {flameSpeed.min * push, flameSpeed.max * push};
     if (auto hit = physics().raycast(fireSpawn->position(), breathFireDirection->right(), reach,
                                      bulletHitLayerMask))
-      if (auto* target = hit->collider->object().getInParents<ObjBase>()) {
+      if (auto* target = hit->collider->object().get<ObjBase>()) {
         target->IStartBurn();
         target->IAddVelocityForce(breathFireDirection->right() * kThrow);
       }
@@ -165,7 +165,7 @@ void ADragon::BurningPhysic(vec2 point) {
   std::vector<Collider*> near =
       physics().overlapCircle(point, kRadius, TagAndLayer::GetFireCanHitLayers());
   for (size_t i = 0; i < near.size(); ++i) {
-    auto* target = near[i]->object().getInParents<ObjBase>();
+    auto* target = near[i]->object().get<ObjBase>();
     if (!target) continue;
     target->IStartBurn();
     target->IAddVelocityForce({rng().between(-100, 700), float(rng().integer(200, 999))});

@@ -27,7 +27,7 @@ void AUFO::onCreate() {
   LaserEffectParticle = object().find("LaserEffectParticle")->require<Particles>();
   LaserEffectParticle2 = object().find("LaserEffectParticle2")->require<Particles>();
   object().find("mainSpriteAnim")->require<Renderer>().order = (*ufoIndex)++;
-  laserEffectWidth = LaserEffect->width;
+  if (*laserEffectWidth == -1) laserEffectWidth = LaserEffect->width;
 }
 
 void AUFO::onDisable() { KillTweens(); }
@@ -45,7 +45,7 @@ void AUFO::Bob() {
 
 void AUFO::SetStart() {
   for (auto& line : miniLaserEffect) line->object().setActive(false);
-  LaserEffect->width = laserEffectWidth;
+  LaserEffect->width = *laserEffectWidth;
   LaserEffect->object().setActive(false);
   Bob();
   tween()

@@ -54,7 +54,8 @@ class AUFO : public Component {
   std::vector<Handle<LineRenderer>> miniLaserEffect;
   Handle<LineRenderer> LaserEffect;
   Handle<Particles> LaserEffectParticle, LaserEffectParticle2;
-  float laserEffectWidth = -1;
+  /// The main beam's width in its template, measured by the first saucer.
+  static inline PerRun<float> laserEffectWidth{-1};
 
   /// Sorting order of the next saucer's body, so that each is drawn over the earlier ones.
   static inline PerRun<int> ufoIndex{0};
