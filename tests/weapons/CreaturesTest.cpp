@@ -2,6 +2,7 @@
 #include "core/Ground.h"
 #include "core/MainMap.h"
 #include "core/PoolMgr.h"
+#include "engine/render/Scenery.h"
 #include "support/SkillTest.h"
 #include "weapons/creatures/ADragon.h"
 #include "weapons/creatures/MonsterPlant.h"
@@ -79,9 +80,33 @@ TEST_F(Creatures, APlantRisesToTheStreetBitesToEachSideOnlyWithItsMouthOpenAndSi
     player().waitUntil([&] { return gameTime() >= start + seconds; }, 20);
   };
 
+  // Rising and sinking it is drawn behind the ground, so that what is still under the street does
+  // not show over it; risen, over the building that it bites, or its bites could not be seen.
+  auto drawing = [&] { return plant.getInChildren<SpriteRenderer>(Search::All); };
+  auto behind = [](const Renderer& back, const Renderer& front) {
+    return std::pair(back.sortingLayer, back.order) < std::pair(front.sortingLayer, front.order);
+  };
+  const Renderer& ground = FindActive("GroundRenderer").at(0)->require<GroundRenderer>();
+  const Renderer& block = *MainMap::instance->MapLoadFromFile->getInChildren<BlockBase>()
+                               .at(0)
+                               ->object()
+                               .getInChildren<SpriteRenderer>()
+                               .at(0);
+  auto hidden = [&] {
+    return !drawing().empty() &&
+           std::ranges::all_of(drawing(), [&](auto* sprite) { return behind(*sprite, ground); });
+  };
+  auto seen = [&] {
+    return !drawing().empty() &&
+           std::ranges::all_of(drawing(), [&](auto* sprite) { return behind(block, *sprite); });
+  };
+
+  at(2);
+  EXPECT_TRUE(hidden());
   at(4.2f);
   EXPECT_NEAR(plant.position().y, GroundLayer::instance->GetGroundYpos(kTarget.x), 0.2f);
   EXPECT_FALSE(biting());
+  EXPECT_TRUE(seen());
   at(6.5f);
   EXPECT_TRUE(biting());
   float facing = plant.localScale().x;
@@ -90,6 +115,8 @@ TEST_F(Creatures, APlantRisesToTheStreetBitesToEachSideOnlyWithItsMouthOpenAndSi
   EXPECT_EQ(plant.localScale().x, -facing);
   at(13);
   EXPECT_FALSE(biting());
+  at(15);
+  EXPECT_TRUE(hidden());
   at(17.6f);
   EXPECT_FALSE(plant.isActive());
 }

@@ -61,7 +61,6 @@ Routine MonsterPlant::AttackProcess() {
   auto hit = physics().raycast({start.x, ground + 1}, {0, -1}, 100, TagAndLayer::groundLayerMask);
   float riseHeight = hit ? hit->point.y : kNoGround;
 
-  ThrowUpSoil({start.x, riseHeight});
   skeletonAnimation->play("look_Up", false);
   Shove(tween().move({start.x, riseHeight}, kRiseTime), *rb2).then([this] {
     rb2->setVelocity(vec2(0));
@@ -85,7 +84,6 @@ Routine MonsterPlant::AttackProcess() {
   skeletonAnimation->play("idle", true);
   co_await seconds(1);
 
-  ThrowUpSoil({start.x, riseHeight});
   DrawOverTheCity(false);
   Shove(tween().move(start, kRiseTime), *rb2).then([this] { rb2->setVelocity(vec2(0)); });
   CameraShake::instance->ShakeByEarthquake(kRiseTime);
@@ -98,11 +96,6 @@ void MonsterPlant::DrawOverTheCity(bool over) {
   for (SpriteRenderer* sprite :
        skeletonAnimation->object().getInChildren<SpriteRenderer>(Search::All))
     sprite->sortingLayer = layer;
-}
-
-void MonsterPlant::ThrowUpSoil(vec2 ground) {
-  for (float x : {-3.f, 0.f, 3.f})
-    ShowEffect(PrefabsEffectName::DirtFromBuildingBreak3, ground + vec2(x, 0.5f));
 }
 
 Routine MonsterPlant::Bites() {

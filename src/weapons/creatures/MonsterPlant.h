@@ -50,8 +50,6 @@ class MonsterPlant : public Component {
   void Bite();
   /// Risen, it is drawn over the city that it bites; rising and sinking, behind the ground.
   void DrawOverTheCity(bool over);
-  /// Dust where the stalk breaks through the street.
-  static void ThrowUpSoil(vec2 ground);
 
   Handle<Object> mouth;
   Handle<Body> rb2;
