@@ -263,6 +263,37 @@ TEST_F(Crawlers, TheEyeBeamGoesOnThroughEachGateOnceAFrame) {
   }
 }
 
+// Drawn from the eye to where it strikes beyond the exit, the one beam would cross whatever lies
+// between: through a gate it is two beams, and each frame it starts again on this side.
+TEST_F(Crawlers, ThroughAGateTheEyeBeamIsDrawnUpToTheGateAndOnFromItsExit) {
+  constexpr float kHigh = kGround + 16;
+  constexpr vec2 kIn{26, kHigh}, kOut{30, kHigh + 30};
+  OpenGate(kIn, kOut);
+  player().wait(0.6);
+  auto& block = Spawn("Blocks/BrickBlock", {40, kHigh + 30}).require<ObjBase>();
+  block.maxHealth = block.health = 900;
+  auto& scientist = SpawnSkillObject(PrefabsSkillName::SkibidiScientist, {{0, kHigh + 30}, 0})
+                        .require<SkibidiScientistControl>();
+  scientist.lastEyeHitPos = {20, kHigh};
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    std::vector<const Object*> passed;
+    scientist.EyeLaserDame(scientist.lastEyeHitPos, {1, 0}, passed);
+    const std::vector<vec2>& upToTheGate = scientist.eyeLaser->points;
+    ASSERT_EQ(upToTheGate.size(), 2u);
+    EXPECT_NEAR(upToTheGate[1].y, kHigh, 0.01f);
+    EXPECT_LE(upToTheGate[1].x, kIn.x);
+    ASSERT_TRUE(scientist.eyeLaserBeyond->object().isActive());
+    const std::vector<vec2>& beyond = scientist.eyeLaserBeyond->points;
+    ASSERT_EQ(beyond.size(), 2u);
+    EXPECT_LT(glm::distance(beyond[0], kOut), 2);
+    EXPECT_NEAR(beyond[1].y, kHigh + 30, 0.5f);
+    EXPECT_NEAR(beyond[1].x, 40, 1.5f);
+    EXPECT_EQ(scientist.lastEyeHitPos, vec2(20, kHigh));
+  }
+  EXPECT_NEAR(block.health, 900 - 2 * 18 - 30, 0.01f);
+}
+
 TEST_F(Crawlers, TheGunBeamStopsAtAGate) {
   constexpr float kHigh = kGround + 16;
   for (bool gated : {false, true}) {

@@ -1,5 +1,9 @@
+#include <map>
+
 #include "core/Audio.h"
 #include "core/CameraShake.h"
+#include "core/PoolMgr.h"
+#include "core/SavePlayerPrefs.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
 #include "engine/input/Input.h"
@@ -10,6 +14,7 @@
 #include "support/SkillTest.h"
 #include "ui/SettingMain.h"
 #include "weapons/disasters/Meteorite.h"
+#include "weapons/flyers/KamikazeSkibidi.h"
 #include "weapons/strange/YoYo.h"
 
 namespace Vornak::Quenlor {
@@ -218,6 +223,48 @@ TEST_F(StrangeWeapons, AtMostFiveYoYosWhirrAndOnlyThoseThatDidMakeRoomWhenTheyGo
     Reset();
     player().frame();
     EXPECT_EQ(*YoYo::yoyoActiving, 0);
+  }
+}
+
+/// What each clip was last played or set to, by the clip's name.
+class HeardVolumes : public engine::Speaker {
+ public:
+  void load(const engine::SoundClip&) override {}
+  void play(uint64_t voice, const engine::SoundClip& clip, float volume, bool) override {
+    clips_[voice] = clip.file.stem().string();
+    volumes[clips_[voice]] = volume;
+  }
+  void setVolume(uint64_t voice, float volume) override {
+    if (clips_.contains(voice)) volumes[clips_[voice]] = volume;
+  }
+  void stop(uint64_t) override {}
+  void setPaused(bool) override {}
+
+  std::map<std::string, float> volumes;
+
+ private:
+  std::map<uint64_t, std::string> clips_;
+};
+
+// The yo-yo and the rider play sounds of their own rather than the sound table's; they are still
+// effects, and a player who turns the effects down must hear them turned down too.
+TEST_F(StrangeWeapons, OwnSoundsPlayAtThePlayersEffectsVolume) {
+  HeardVolumes heard;
+  options.speaker = &heard;
+  preferences().setFloat(SavePlayerPrefs::effect_Volume, 25);
+  Restart();
+  Reset();
+
+  Choose(SkillID::Yo_Yo);
+  player().tap(kTarget + vec2(0, 20));
+  auto& rider =
+      SpawnSkillObject(PrefabsSkillName::KamikazeSkibidi, vec2(0)).require<KamikazeSkibidi>();
+  rider.StartAttack(kTarget + vec2(-40, 20), kTarget);
+  player().wait(2.1);
+  for (const char* clip : {"YoyoRoll", "AttackerFly"}) {
+    SCOPED_TRACE(clip);
+    ASSERT_TRUE(heard.volumes.contains(clip));
+    EXPECT_NEAR(heard.volumes[clip], 0.25f, 0.01f);
   }
 }
 
