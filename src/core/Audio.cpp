@@ -1,6 +1,6 @@
 #include "core/Audio.h"
 
-#include "core/Upward.h"
+#include "core/PlayerSettings.h"
 
 namespace Vornak::Quenlor {
 
@@ -157,8 +157,9 @@ Voice& Audio::AudioClipInfo::CreateNewAudioSourceSource() {
 
 float Audio::AudioClipInfo::ScaledVolume() const {
   if (audioType == AudioType::normal) return volume;
-  return volume *
-         (audioType == AudioType::button ? Upward::ButtonVolume() : Upward::EffectVolume()) / 100;
+  float setting = audioType == AudioType::button ? *PlayerSettings::buttonVolume
+                                                 : *PlayerSettings::effectVolume;
+  return volume * setting / 100;
 }
 
 void Audio::AudioClipInfo::ApplyVolume() {
@@ -193,7 +194,7 @@ void Audio::InitAudioClip() {
                           row.type);
   }
   CheckSoundListEnumNotInit();
-  Upward::OnSaveSettingAudio().add(*this, [this] {
+  PlayerSettings::onSaveAudio.add(*this, [this] {
     for (auto& [sound, entry] : soundList) entry.ApplyVolume();
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NodeIDFwd.h"
 #include "core/Prelude.h"
 
 namespace Vornak::Quenlor {
@@ -69,6 +70,11 @@ struct ITeleportable {
 struct IExplodeObj {
   virtual void IExplodePhysics() = 0;
   virtual void IExplodeEffect() = 0;
+};
+
+/// Made as one of the kinds of block, as the city's blocks are: a saved map records its kind.
+struct IHaveBlockKind {
+  virtual NodeID IGetBlockKind() const = 0;
 };
 
 }  // namespace Vornak::Quenlor

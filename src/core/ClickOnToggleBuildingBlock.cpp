@@ -1,7 +1,7 @@
 #include "core/Capabilities.h"
 #include "core/PellFunction.h"
+#include "core/SkillBarState.h"
 #include "core/TagAndLayer.h"
-#include "core/Upward.h"
 #include "engine/input/Input.h"
 
 namespace Vornak::Quenlor {
@@ -14,7 +14,7 @@ class ClickOnToggleBuildingBlock : public Component {
   void onFrame() override {
     const Touch* touch = input().singleTouch();
     if (!touch || touch->phase != TouchPhase::Began) return;
-    if (!Upward::IsCloseAllTag() || PellFunction::isClickInUI()) return;
+    if (!*SkillBarState::isCloseAllTag || PellFunction::isClickInUI()) return;
     for (Collider* found :
          physics().overlapCircle(PellFunction::GetMousePosInWorld(), 0.5f, mechanicLayer)) {
       if (auto* device = found->object().get<IClickableToTurnOnBlock>()) {

@@ -5,23 +5,23 @@
 #include "core/CameraTouchEvent.h"
 #include "core/Ground.h"
 #include "core/MainMap.h"
+#include "core/PlayerSettings.h"
 #include "core/SavePlayerPrefs.h"
-#include "core/Upward.h"
 #include "engine/Application.h"
 
 namespace Vornak::Quenlor {
 
 REGISTER_COMPONENT(MainGame);
 
-bool MainGame::effectIsOn() { return Upward::EffectIsOn(); }
-bool MainGame::fireIsOn() { return Upward::FireIsOn(); }
+bool MainGame::effectIsOn() { return PlayerSettings::effectIsOn; }
+bool MainGame::fireIsOn() { return PlayerSettings::fireIsOn; }
 
 void MainGame::InitOnAwakeFuction() { application().targetFrameRate = 60; }
 
 void MainGame::InitGame() {
   SavePlayerPrefs::EvenFirstTimePlayGame();
-  Upward::InitMenu();
-  Upward::InitSettingPanel();
+  onInitMenu();
+  onInitSettingPanel();
   Audio::instance->InitAudioClip();
   CameraTouchEvent::instance->blockCameraMove = true;
 }
@@ -34,7 +34,7 @@ void MainGame::LoadMap(int mapIndex) {
   MainMap& map = *MainMap::instance;
   currenMap = mapIndex;
   onLoadMapAction();
-  Upward::CloseSelectingSkill();
+  onCloseSelectingSkill();
   DigInGround::instance->RefreshGround();
   map.DisableMapBorder();
   loading = map.start(map.LoadMapAuto(mapIndex));

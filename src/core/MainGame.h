@@ -12,8 +12,14 @@ class MainGame : public Singleton<MainGame> {
 
   /// Raised by every `LoadMap`, once the index is stored and before anything of the old map goes.
   static inline Event<> onLoadMapAction;
+  /// Raised by every `LoadMap` right after `onLoadMapAction`: the skill bar closes its open tab
+  /// and switches the skill off.
+  static inline Event<> onCloseSelectingSkill;
+  /// Raised once each on the first frame, in this order, after the first-run defaults and before
+  /// the sound table is built: the menu sets itself up, then the settings panel.
+  static inline Event<> onInitMenu, onInitSettingPanel;
 
-  /// The player's two switches. Only what is shown depends on them, never damage or sound.
+  /// The player's two switches (`PlayerSettings`).
   static bool effectIsOn();
   static bool fireIsOn();
 

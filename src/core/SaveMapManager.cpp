@@ -1,8 +1,8 @@
 #include "core/SaveMapManager.h"
 
+#include "core/Capabilities.h"
 #include "core/NodeID.h"
 #include "core/SaveData.h"
-#include "core/Upward.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Joint.h"
 #include "engine/storage/Files.h"
@@ -22,8 +22,8 @@ JsonBlock RecordOf(const Object& child) {
     record.connectedRbName = placeholder->connectedRbName;
     record.connectedAnchor = placeholder->connectedAnchor;
   }
-  if (auto kind = Upward::BlockKindOf(child)) {
-    record.iD = nameOf(*kind);
+  if (auto* block = child.get<IHaveBlockKind>()) {
+    record.iD = nameOf(block->IGetBlockKind());
     record.connectedRbName.clear();
   }
   if (auto* joint = child.get<FixedJoint>(); joint && joint->connectedBody()) {

@@ -2,6 +2,7 @@
 
 #include "core/Audio.h"
 #include "core/CameraTouchEvent.h"
+#include "core/MainGame.h"
 #include "core/PellFunction.h"
 #include "skills/NewSkillButton.h"
 #include "skills/SkillsToggle.h"
@@ -14,6 +15,7 @@ namespace Vornak::Quenlor {
 REGISTER_COMPONENT(TagsSkill);
 
 void TagsSkill::InitOnAwakeFuction() {
+  MainGame::onCloseSelectingSkill.add(*this, [this] { CloseSelectingSkill(); });
   Object& content = object().child("tagButtonsContent");
   for (Object* tab : content.children()) {
     int index = int(buttonChangerTag.size());

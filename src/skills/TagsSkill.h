@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/SkillBarState.h"
 #include "engine/widgets/Controls.h"
 #include "skills/SkillID.h"
 
@@ -14,8 +15,8 @@ class WarringShowInterPopup;
 /// at most one skill chosen. Choosing a skill that may be used hands it to the skill switch.
 class TagsSkill : public Singleton<TagsSkill> {
  public:
-  /// No tab is open. Taps on the map switch devices only then.
-  static inline PerRun<bool> isCloseAllTag{false};
+  /// No tab is open. Taps on the map switch devices only then. Kept in the core, which reads it.
+  static inline PerRun<bool>& isCloseAllTag = SkillBarState::isCloseAllTag;
 
   /// Closes the open tab and leaves no skill chosen.
   void CloseSelectingSkill();

@@ -4,8 +4,8 @@
 #include "core/CameraTouchEvent.h"
 #include "core/PellFunction.h"
 #include "core/Spawn.h"
-#include "core/Upward.h"
 #include "engine/particles/Particles.h"
+#include "titans/TitanPanel.h"
 #include "titans/TitanPart.h"
 
 namespace Vornak::Quenlor {
@@ -47,6 +47,7 @@ REGISTER_COMPONENT(TitanBase);
 REGISTER_COMPONENT(TitanFlyBase);
 REGISTER_COMPONENT(TitanDeparture);
 REGISTER_COMPONENT(ShortCircuitWithWater);
+REGISTER_COMPONENT(EventButtonBase);
 
 void TitanBase::read(Fields& fields) {
   fields.read("footForceOnFalling", footForceOnFalling);
@@ -129,7 +130,7 @@ Routine TitanBase::WaitForFootTouchSomething() {
     if (budget <= 0) break;
     co_await seconds(0.1f);
   }
-  Upward::ShowUIControlTitan();
+  TitanPanel::onSetActive(true);
   CameraTouchEvent::instance->ChangerToCameraFollow(object());
 }
 
@@ -353,21 +354,20 @@ void TitanBase::HitByWater() {
 
 void TitanBase::ShowUIInFirstHitWater() {
   if (isLeaving) return;
-  Upward::ShowUIControlTitan();
+  TitanPanel::onSetActive(true);
   CameraTouchEvent::instance->ChangerToCameraFollow(object());
 }
 
 void TitanBase::HandBackControls() {
   isLeaving = true;
   waitForFootCorou.stop();
-  Upward::SetActiveMainUIInGame(true);
-  Upward::SwitchOnSkills();
+  TitanPanel::onHandBack();
   if (CameraTouchEvent::instance) CameraTouchEvent::instance->ChangerToCameraDrag();
 }
 
 void TitanBase::GoAway() {
   if (isLeaving) return;
-  Upward::HideUIControlTitan();
+  TitanPanel::onSetActive(false);
   HandBackControls();
   object().destroy();
 }
@@ -378,7 +378,7 @@ void TitanBase::onDestroy() {
   for (Handle<Object> part : loose_)
     if (part) part->destroy();
   if (isLeaving) return;
-  Upward::HideUIControlTitan();
+  TitanPanel::onSetActive(false);
   HandBackControls();
 }
 
@@ -407,14 +407,14 @@ void TitanFlyBase::SetUI(Stick& attack, Stick& move, Button& close, Touchable& f
   TitanBase::SetUI(attack, move, close, fly);
   fly.object().setActive(true);
   Handle<TitanFlyBase> self(this);
-  Upward::SetFlyButtonActions(
-      fly,
-      [self] {
-        if (self) self->StartFly();
-      },
-      [self] {
-        if (self) self->StopFly();
-      });
+  if (auto* button = dynamic_cast<EventButtonBase*>(&fly))
+    button->SetPointUpDownAction(
+        [self] {
+          if (self) self->StartFly();
+        },
+        [self] {
+          if (self) self->StopFly();
+        });
 }
 
 void TitanFlyBase::StartFly() {
@@ -443,7 +443,7 @@ void TitanFlyBase::StopFly() {
 void TitanFlyBase::GoAway() {
   if (IsLeaving()) return;
   StartFly();
-  Upward::SetActiveSpeakerManUI(false);
+  TitanPanel::onSetActiveWithFly(false);
   HandBackControls();
   if (isHitByWater) {
     object().destroy();

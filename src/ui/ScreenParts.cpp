@@ -4,7 +4,6 @@
 
 namespace Vornak::Quenlor {
 
-REGISTER_COMPONENT(EventButtonBase);
 REGISTER_COMPONENT(WarringShowInterPopup);
 REGISTER_COMPONENT(ShowTextAtMouse);
 

@@ -9,29 +9,6 @@
 
 namespace Vornak::Quenlor {
 
-/// A button that reports being held and let go, such as a titan's fly button.
-class EventButtonBase : public Touchable {
- public:
-  std::function<void()> onPointDownAction, onPointUpAction;
-
-  /// Replaces both actions; either may be empty.
-  void SetPointUpDownAction(std::function<void()> down, std::function<void()> up) {
-    onPointDownAction = std::move(down);
-    onPointUpAction = std::move(up);
-  }
-
-  void onPointerDown(vec2) override { OnPointerDown(); }
-  void onPointerUp() override { OnPointerUp(); }
-
- protected:
-  virtual void OnPointerDown() {
-    if (onPointDownAction) onPointDownAction();
-  }
-  virtual void OnPointerUp() {
-    if (onPointUpAction) onPointUpAction();
-  }
-};
-
 /// A warning with a text, a confirm button and a close button.
 class WarringShowInterPopup : public Component {
  public:

@@ -1,6 +1,7 @@
 #include "ui/SettingMain.h"
 
 #include "core/Audio.h"
+#include "core/MainGame.h"
 #include "core/SavePlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Preferences.h"
@@ -33,6 +34,10 @@ void SettingMain::ShowTab(bool audio) {
   const Sprite* other = resources().findSprite("Texture/Interface,Button");
   object().child<Image>("AudioButton").sprite = audio ? chosen : other;
   object().child<Image>("VideoButton").sprite = audio ? other : chosen;
+}
+
+void SettingMain::InitOnAwakeFuction() {
+  MainGame::onInitSettingPanel.add(*this, [this] { InitSettingPanel(); });
 }
 
 void SettingMain::InitSettingPanel() {

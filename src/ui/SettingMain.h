@@ -1,22 +1,27 @@
 #pragma once
 
+#include "core/PlayerSettings.h"
 #include "core/Singleton.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Graphic.h"
 
 namespace Vornak::Quenlor {
 
-/// The settings panel, and the settings themselves: two volumes from 0 to 100 and the switches
-/// for effects and fire, which the rest of the game reads before it shows either.
+/// The settings panel: two volumes from 0 to 100 and the switches for effects and fire, which the
+/// rest of the game reads before it shows either. The settings are the core's `PlayerSettings`,
+/// for the code below the screens to read; the names here are theirs.
 class SettingMain : public Singleton<SettingMain> {
  public:
   /// Both off until the panel is set up on the first frame.
-  static inline PerRun<bool> effectIsOn{false}, fireIsOn{false};
+  static inline PerRun<bool>& effectIsOn = PlayerSettings::effectIsOn;
+  static inline PerRun<bool>& fireIsOn = PlayerSettings::fireIsOn;
   /// Raised on saving.
-  static inline Event<> onSaveSettingAudioAction, onSaveSettingVideoAction;
+  static inline Event<>& onSaveSettingAudioAction = PlayerSettings::onSaveAudio;
+  static inline Event<> onSaveSettingVideoAction;
 
   /// 0 to 100, in effect at once; stored by saving.
-  float EffectVolumeValue = 0, ButtonVolumeValue = 0;
+  float& EffectVolumeValue = *PlayerSettings::effectVolume;
+  float& ButtonVolumeValue = *PlayerSettings::buttonVolume;
 
   /// Once, on the first frame, after the first-run defaults.
   void InitSettingPanel();
@@ -28,6 +33,7 @@ class SettingMain : public Singleton<SettingMain> {
   void OnButtonCloseSetting();
 
  private:
+  void InitOnAwakeFuction() override;
   Routine SaveSettingAuto();
   void Wire(std::string_view button, std::function<void()> action);
   /// Opens the sound tab or the effects tab, and marks its button.

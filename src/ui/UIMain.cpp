@@ -6,6 +6,7 @@
 #include "core/PellFunction.h"
 #include "core/PoolMgr.h"
 #include "skills/SkillsToggle.h"
+#include "titans/TitanPanel.h"
 #include "ui/Adverts.h"
 #include "ui/SetBlockMode.h"
 #include "ui/TransferSceneMain.h"
@@ -32,6 +33,12 @@ void UIMain::GetUIComponents() {
   mainUIInGame = Find("mainUIInGame");
   ControlTitanUI = Find("ControlTitanUI");
   ControlTitanUI->setActive(false);
+  TitanPanel::onSetActive.add(*this, [this](bool active) { ControlTitanUI->setActive(active); });
+  TitanPanel::onSetActiveWithFly.add(*this, [this](bool active) { SetActiveSpeakerManUI(active); });
+  TitanPanel::onHandBack.add(*this, [this] {
+    SetActiveMainUIInGame(true);
+    if (SkillsToggle::instance) SkillsToggle::instance->object().setActive(true);
+  });
 
   ChangerMapPanel->child<Button>("CloseChangerMapButton").onClick.add(*this, [this] {
     OnButtonCloseChangerMap();

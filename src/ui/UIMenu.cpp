@@ -46,6 +46,7 @@ void UIMenu::Wire(std::string_view button, std::function<void()> action) {
 }
 
 void UIMenu::InitOnAwakeFuction() {
+  MainGame::onInitMenu.add(*this, [this] { InitMenu(); });
   int index = 0;
   for (Object* child : object().child("characterUnlockHolder").children()) {
     Button& button = child->require<Button>();

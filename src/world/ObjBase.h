@@ -18,7 +18,8 @@ class ObjBase : public Component,
                 public IHaveMass,
                 public IMeltable,
                 public IErosiveByAcid,
-                public IChangerColor {
+                public IChangerColor,
+                public IHaveBlockKind {
  public:
   /// Counts the objects created that are no blocks; aircraft take it as their sorting order.
   static inline PerRun<int> objectIndex;
@@ -33,6 +34,7 @@ class ObjBase : public Component,
   Event<> onActionBlackByBurn;
 
   NodeID GetID() const { return ID; }
+  NodeID IGetBlockKind() const final { return ID; }
   bool IsDead() const { return isDead; }
   virtual const Sprite* GetAvatarSprite() const;
 

@@ -1,3 +1,4 @@
+#include "core/Audio.h"
 #include "core/CameraShake.h"
 #include "core/MainGame.h"
 #include "core/MainMap.h"
@@ -179,6 +180,24 @@ TEST_F(Screens, SwitchesChangedAndClosedWithoutSavingGoBackWhenThePanelOpensAgai
   EXPECT_FALSE(*SettingMain::effectIsOn);
   player().click("SettingButton");
   EXPECT_TRUE(*SettingMain::effectIsOn);
+}
+
+// Sounds made before the save take the new volumes with it; a sound's volume is its row's times
+// the setting, and never above full.
+TEST_F(Screens, SavedVolumesReachTheSoundsAlreadyMade) {
+  auto volume = [](audioEnum sound) {
+    return Audio::instance->soundList.at(sound).Sources()[0].volume();
+  };
+  Player& game = player();
+  AwaitOverlay();
+  game.click("SettingButton");
+  Rect track = game.findVisible("EffectVolumeSlider")->require<Frame>().screenRect();
+  game.tapPixel(track.at({0.25f, 0.5f}));
+  EXPECT_FLOAT_EQ(volume(audioEnum::SteelHit1), 0.3f) << "not before the save";
+  game.click("SaveSettingButton");
+  EXPECT_NEAR(volume(audioEnum::SteelHit1), 0.125f, 0.003f);
+  EXPECT_NEAR(volume(audioEnum::Click), 0.75f, 0.02f);
+  EXPECT_EQ(volume(audioEnum::ClickButton), 1) << "the button volume, 60, is as it was";
 }
 
 TEST_F(Screens, StoredValuesOfTheWrongKindOrSizeDoNoHarm) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails if a folder of src/ includes one that lies above it. The order, from the bottom:
 #   engine, core, world, weapons, titans, then skills and ui side by side; ads stands on engine
-#   alone. src/core/Upward.cpp holds the core's few calls upward, and app/ puts it all together.
+#   alone. There are no exceptions: what a lower folder tells a higher one, it raises as an event
+#   that the higher one listens to. app/ puts it all together.
 # The engine's own tests, in tests/engine-alone/, include only the engine and their own support.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -18,7 +19,6 @@ declare -A allowed=(
 faults=0
 for folder in "${!allowed[@]}"; do
   while IFS=: read -r file line include; do
-    [[ $file == src/core/Upward.cpp ]] && continue
     target=${include#*\"}
     target=${target%%/*}
     if [[ " ${allowed[$folder]} " != *" $target "* ]]; then

@@ -34,6 +34,10 @@ REGISTER_COMPONENT(K300PBastionManager);
 
 REGISTER_COMPONENT(TankManager);
 
+void TankManager::InitInAwake() {
+  Tank::onLeaveAfterAttack.add(*this, [] { --*numberOfTank; });
+}
+
 void TankManager::ReleaseSkill() {
   if (*numberOfTank > maxTanks - 1) return;
   ++*numberOfTank;

@@ -9,13 +9,15 @@ namespace Vornak::Quenlor {
 class TankManager : public SkillManagerBase<TankManager> {
  public:
   static constexpr int maxTanks = 10;
-  /// Tanks out now; each lowers it as it fades out after its attack.
+  /// Tanks out now; each lowers it as it fades out after its attack. Below 0 when the tanks sent
+  /// before the skill was chosen again drive back after it.
   static inline PerRun<int> numberOfTank;
 
   void onDisable() override { *numberOfTank = 0; }
   void onDestroy() override { *numberOfTank = 0; }
 
  private:
+  void InitInAwake() override;
   void ReleaseSkill() override;
 };
 

@@ -2,9 +2,9 @@
 
 #include "core/Audio.h"
 #include "core/PellFunction.h"
+#include "core/PlayerSettings.h"
 #include "core/PoolMgr.h"
 #include "core/TagAndLayer.h"
-#include "core/Upward.h"
 #include "engine/particles/Particles.h"
 #include "world/ObjBase.h"
 
@@ -71,7 +71,7 @@ void DrillOfTitan::ActiveDrill(bool hard) {
       .ease(Ease::Linear)
       .loops(kForever, Loop::Yoyo);
   if (!sound_.empty()) {
-    audioSource.setVolume(Upward::EffectVolume() / 100);
+    audioSource.setVolume(*PlayerSettings::effectVolume / 100);
     audioSource.play();
   }
 }

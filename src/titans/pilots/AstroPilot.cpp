@@ -3,9 +3,9 @@
 #include "core/Audio.h"
 #include "core/CameraShake.h"
 #include "core/CameraTouchEvent.h"
-#include "core/Upward.h"
 #include "engine/physics/Joint.h"
 #include "titans/TitanControls.h"
+#include "titans/TitanPanel.h"
 
 namespace Vornak::Quenlor {
 
@@ -39,7 +39,7 @@ void AstroPilot::SetUI(Stick& attack, Stick& move, Button& close, Touchable& fly
   moveJoystick = move;
   close.onClick.add(*this, [this] { GoAway(); });
   fly.object().setActive(false);
-  Upward::ShowUIControlTitan();
+  TitanPanel::onSetActive(true);
   CameraTouchEvent::instance->ChangerToCameraFollow(object());
   steeringPilot = this;
   steered = true;
@@ -114,7 +114,7 @@ void AstroPilot::GoAway() {
   if (leaving) return;
   leaving = true;
   if (brokenByWater) {
-    if (HoldsTheControls()) Upward::HideUIControlTitan();
+    if (HoldsTheControls()) TitanPanel::onSetActive(false);
     HandBack();
     object().destroy();
     return;
@@ -123,7 +123,7 @@ void AstroPilot::GoAway() {
 }
 
 Routine AstroPilot::GoAwayAuto() {
-  if (HoldsTheControls()) Upward::HideUIControlTitan();
+  if (HoldsTheControls()) TitanPanel::onSetActive(false);
   co_await seconds(0.2f);
   tween()
       .punchPosition(vec3(object().up() * rng().between(0.7f, 0.8f), 0), 2, 8, 1)
@@ -150,14 +150,13 @@ void AstroPilot::HandBack() {
   if (!steered || std::exchange(handedBack, true)) return;
   if (!HoldsTheControls()) return;
   steeringPilot = nullptr;
-  Upward::SetActiveMainUIInGame(true);
-  Upward::SwitchOnSkills();
+  TitanPanel::onHandBack();
   if (CameraTouchEvent::instance) CameraTouchEvent::instance->ChangerToCameraDrag();
 }
 
 void AstroPilot::onDestroy() {
   // Taken away with the map, it still gives the player the controls back.
-  if (steered && !handedBack && HoldsTheControls()) Upward::HideUIControlTitan();
+  if (steered && !handedBack && HoldsTheControls()) TitanPanel::onSetActive(false);
   HandBack();
 }
 

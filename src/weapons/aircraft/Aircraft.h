@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/PlayerSettings.h"
 #include "core/Prelude.h"
-#include "core/Upward.h"
 #include "engine/audio/Mixer.h"
 
 namespace Vornak::Quenlor {
@@ -22,7 +22,7 @@ class EngineSound {
  public:
   void Play(std::string_view clip) {
     voice = Voice(mixer().clip(clip));
-    voice.setVolume(Upward::EffectVolume() / 100);
+    voice.setVolume(*PlayerSettings::effectVolume / 100);
     voice.play();
   }
   void Stop() { voice.stop(); }

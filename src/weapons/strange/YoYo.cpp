@@ -1,6 +1,6 @@
 #include "weapons/strange/YoYo.h"
 
-#include "core/Upward.h"
+#include "core/PlayerSettings.h"
 
 namespace Vornak::Quenlor {
 
@@ -34,7 +34,7 @@ Routine YoYo::RollProcess() {
   if (*yoyoActiving < mostSounding) {
     ++*yoyoActiving;
     isSounding = true;
-    audioSource.setVolume(Upward::EffectVolume() / 100);
+    audioSource.setVolume(*PlayerSettings::effectVolume / 100);
     audioSource.play();
   }
   float direction = object().position().x < 0 ? 1 : -1;

@@ -7,7 +7,6 @@
 #include "core/PellFunction.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
-#include "core/Upward.h"
 #include "engine/particles/Particles.h"
 #include "engine/render/Lines.h"
 #include "weapons/BulletBase.h"
@@ -157,7 +156,7 @@ void Tank::ComeBackSpawnPos() {
 
 void Tank::HideTank() {
   FadeOutToPool(*this, tankSprites, 0.5f, Ease::InSine, false);
-  Upward::LowerTankCount();
+  onLeaveAfterAttack();
 }
 
 void Tank::StartMoveAnimation() { SpinWheels(*this, wheels, 2.5f, true); }

@@ -17,6 +17,9 @@ class Tank : public VehicleBase, public IGroundFollowing {
   static constexpr float cannonAttackCountDown = 2.75f;
   /// Before a random factor.
   static constexpr float machineGunAttackCountDown = 2;
+  /// Raised as a tank starts to fade out after its attack, never for a destroyed one: the tank
+  /// skill may send one more.
+  static inline Event<> onLeaveAfterAttack;
 
   /// It is active and parented already.
   void SpawnTank(vec2 attackPos);
