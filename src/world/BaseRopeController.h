@@ -44,7 +44,8 @@ class BaseRopeController : public Component {
 
   /// The sag, by the share of its length that is slack.
   Curve curveDeltaLength;
-  float ropeWidth = 0.1f;  ///< Units.
+  /// Units.
+  float ropeWidth = 0.1f;
 
   Handle<LineRenderer> ropeLine;
   Handle<Object> trPoint1, trPoint2;

@@ -13,6 +13,7 @@ namespace Vornak::Quenlor {
 /// it blows up or leaves a tumbling wreck.
 class Tank : public VehicleBase, public IGroundFollowing {
  public:
+  /// Units a second, and seconds between two shots of the cannon.
   static constexpr float moveSpeed = 3.3f;
   static constexpr float cannonAttackCountDown = 2.75f;
   /// Before a random factor.
