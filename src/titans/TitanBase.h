@@ -28,8 +28,13 @@ class TitanBase : public Component {
 
   // Set by the template.
   float footForceOnFalling = 0, footForceOnGround = 0;
+  /// A force along the head's own x axis, signed by the walking direction.
   float moveForce = 0;
+  /// Upward forces on the feet: the first, times 1.3 and `footForceIncrease`, on the foot that is
+  /// lifted; the second on the other.
   float footForce1 = 0, footForce2 = 0;
+  /// Torques on the upper and middle legs: the first two on the leg that stands, the others on the
+  /// leg that is lifted, signed by the walking direction.
   float upLegForce1 = 0, upLegForce2 = 0, midLegForce1 = 0, midLegForce2 = 0;
   /// How fast a kind turns a hand, head or gun toward the attack stick, and how far a hand reaches.
   float handMoveSpeed = 0.2f, headMoveSpeed = 0.2f, maxHandMoveDistance = 10;
