@@ -94,8 +94,8 @@ def scan(path, tuned):
             continue
         m = MEMBER.match(code)
         if m:
-            for name, _ in declarators(m.group(1) + line[len(code) :]):
-                if name in tuned:
+            for name, init in declarators(m.group(1) + line[len(code) :]):
+                if name in tuned and (not init or numeric(init)):
                     results.append(("tuning", name, i + 1, commented or name in mentioned))
     return results
 

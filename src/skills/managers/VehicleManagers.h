@@ -8,6 +8,7 @@ namespace Vornak::Quenlor {
 /// that are out.
 class TankManager : public SkillManagerBase<TankManager> {
  public:
+  /// The most tanks on the map at once.
   static constexpr int maxTanks = 10;
   /// Tanks out now; each lowers it as it fades out after its attack.
   static inline PerRun<int> numberOfTank;
