@@ -27,6 +27,7 @@ class TitanBase : public Component {
   Handle<Stick> moveJoystick, attackJoystick;
 
   // Set by the template.
+  /// Upward forces on both feet: while neither touches anything, and from when one lands.
   float footForceOnFalling = 0, footForceOnGround = 0;
   /// A force along the head's own x axis, signed by the walking direction.
   float moveForce = 0;
@@ -36,7 +37,8 @@ class TitanBase : public Component {
   /// Torques on the upper and middle legs: the first two on the leg that stands, the others on the
   /// leg that is lifted, signed by the walking direction.
   float upLegForce1 = 0, upLegForce2 = 0, midLegForce1 = 0, midLegForce2 = 0;
-  /// How fast a kind turns a hand, head or gun toward the attack stick, and how far a hand reaches.
+  /// How fast a kind turns a hand, head or gun toward the attack stick, as a share of the way a
+  /// second; and how far a hand reaches, in units.
   float handMoveSpeed = 0.2f, headMoveSpeed = 0.2f, maxHandMoveDistance = 10;
 
   /// 1 facing right, -1 facing left.

@@ -8,7 +8,7 @@ namespace Vornak::Quenlor {
 /// One launcher of the rocket rack: while it runs, a small rocket from its mouth every `delay`.
 class AstroGToiletGun : public Component {
  public:
-  /// Between rockets.
+  /// Seconds between rockets.
   float delay = 0.05f;
 
   /// Starts afresh, after a short wait.

@@ -45,7 +45,7 @@ class TitanPcSwordsGroup : public Component {
   /// The share of the way to its titan covered a second.
   static constexpr float swordFollowSpeed = 2.75f;
   static constexpr float swordShootCd = 3;
-  /// The shortest time between two throws.
+  /// Seconds: the shortest time between two throws.
   static constexpr float kShootGap = 0.5f;
 
   void SetStart(Object& target);

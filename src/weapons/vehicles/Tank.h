@@ -16,7 +16,7 @@ class Tank : public VehicleBase, public IGroundFollowing {
   /// Units a second, and seconds between two shots of the cannon.
   static constexpr float moveSpeed = 3.3f;
   static constexpr float cannonAttackCountDown = 2.75f;
-  /// Before a random factor.
+  /// Seconds between two bursts of the machine gun, before a factor of 0.9 to 1.1.
   static constexpr float machineGunAttackCountDown = 2;
 
   /// It is active and parented already.
