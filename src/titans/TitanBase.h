@@ -151,6 +151,7 @@ class TitanBase : public Component {
   bool isHitByWater = false;
   std::vector<Handle<SpriteRenderer>> glow;
   Handle<Object> electricEffect, hitWaterEffect;
+  /// A factor on the lifted foot's upward force: 1 unless a kind sets its own.
   float footForceIncrease = 1;
   TaskHandle moveCorou;
 
