@@ -19,6 +19,7 @@ REGISTER_COMPONENT(AdsMgr);
 namespace {
 
 constexpr char kUnitTable[] = "dataConfigAds";
+/// Real seconds from start-up to the app-open advert.
 constexpr float kFirstOpenAdDelay = 3;
 constexpr float kShortestStay = 0.5f;  // A return sooner than this is a part of starting up.
 

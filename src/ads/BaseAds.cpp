@@ -12,7 +12,9 @@
 namespace TorvFramework {
 namespace {
 
+/// The banner's height, a share of the screen's.
 constexpr float kBannerShareOfHeight = 0.06f;
+/// A failed load is tried again after 2, 4, 8, ... seconds, and never more than 2 to this power.
 constexpr int kMaxRetryExponent = 6;
 
 }  // namespace

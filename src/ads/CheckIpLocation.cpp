@@ -13,6 +13,7 @@ REGISTER_COMPONENT(CheckIpLocation);
 namespace {
 
 constexpr char kChinaKey[] = "ipcountrycn";
+/// Seconds of game time before a failed look-up is tried again.
 constexpr float kRetryDelay = 120;
 
 }  // namespace

@@ -7,10 +7,17 @@ namespace Vornak::Quenlor {
 
 namespace {
 
+/// Seconds, about, that the view takes to catch up with what it follows.
 constexpr float smoothTime = 0.01f;
+/// A drag or a pinch may take the view this many units past its borders, and its size this far past
+/// its least and most, before it springs back in about `BOUNCE_BACK_TIME` seconds.
 constexpr float BOUNCE_BACK_DISTANCE = 0.5f, BOUNCE_BACK_TIME = 0.15f;
+/// Past that stretch, a drag moves the view by this times the pixels dragged times the frame time.
 constexpr float DAMPING_FACTOR = 0.5f;
+/// Inside it, by this times the same, times 0.6, and more when zoomed in: it starts at the least
+/// and reaches the most after a third of a second of dragging.
 constexpr Range minMaxDragSpeed{0.5f, 4.5f};
+/// Units of the camera's size for each pixel by which the two fingers close; opening them zooms in.
 constexpr float kSizePerPinchedPixel = 0.065f;
 
 }  // namespace

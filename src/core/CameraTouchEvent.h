@@ -13,6 +13,7 @@ class CameraTouchEvent : public Singleton<CameraTouchEvent> {
   /// it drags the view. The skill managers tell taps and swipes from drags by the same two.
   static constexpr float TIME_TO_DRAG_CAMERA = 0.085f;
   static constexpr float THRESHOLD_TO_BEGIN_DRAG_CAMERA = 5;
+  /// The camera's size, half the view's height in units, zoomed in closest and out farthest.
   static constexpr float MIN_CAMERA_SIZE = 20, MAX_CAMERA_SIZE = 45;
 
   bool holdToDragCamera = false;

@@ -53,6 +53,7 @@ class GroundStyle : public Component {
 
  private:
   struct Basin {
+    /// In world units: the sides of the basin, and its depth below the surface.
     float left = 0, right = 0, depth = 0;
 
     void read(Fields& fields) {

@@ -13,7 +13,9 @@ namespace Vornak::Quenlor {
 
 namespace {
 
+/// No number of a vector in a record may be larger than this, either sign: physics cannot take it.
 constexpr float kFarthest = 10000;
+/// Of the size of a block's scale factor, on either axis and of either sign.
 constexpr Range kScales{0.01f, 100};
 
 // An object with exactly the first `axes` of the keys x, y, z and w.

@@ -12,6 +12,7 @@ class VirtualBlock : public Component {
  public:
   NodeID ID{};
   std::string connectedRbName;
+  /// The anchor of its joint, in its own frame.
   vec2 connectedAnchor{0};
 
   void SetID(NodeID kind) { ID = kind; }

@@ -14,7 +14,8 @@ class HandFollow : public Component {
  public:
   /// The point pulled, in its object's frame.
   vec2 anchor{0};
-  /// Of the spring, as if the body hung from it alone; and the share of critical damping.
+  /// Cycles a second of the spring, as if the body hung from it alone; and the share of critical
+  /// damping.
   float frequency = 2, dampingRatio = 0.6f;
   float maxForce = kInfinity;
 

@@ -13,7 +13,9 @@ namespace Vornak::Quenlor {
 /// Every knock rings out, struck or not. "ironStaffTrail" shows only while it spins.
 class IronStaff : public Component {
  public:
+  /// Seconds between two blows.
   static constexpr float kCoolDown = 0.25f;
+  /// Health that a blow takes, and its speed in units a second, each drawn from the range.
   static constexpr Range kDamage{70, 150}, kPush{83, 200};
 
   /// Degrees a second, held while it spins.

@@ -26,6 +26,7 @@ struct MeleeHit {
 /// what it merely rests against or grazes.
 class StrikingHead : public Component {
  public:
+  /// Seconds between two blows.
   static constexpr float kCoolDown = 0.2f;
   /// The other body's squared speed below which a contact is a mere touch.
   static constexpr float kMinSpeedSquared = 3;

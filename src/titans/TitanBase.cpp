@@ -12,8 +12,11 @@ namespace Vornak::Quenlor {
 
 namespace {
 
+/// Seconds of each phase of a walk, one leg lifted.
 constexpr float kPhaseTime = 0.75f;
+/// An upward force on the head while it flies, multiplied by the frame time.
 constexpr float kFlyLift = 200000;
+/// Seconds after a titan is sent away until it no longer counts as going away.
 constexpr float kFlyAwayTime = 3;
 
 }  // namespace

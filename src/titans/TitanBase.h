@@ -27,11 +27,18 @@ class TitanBase : public Component {
   Handle<Stick> moveJoystick, attackJoystick;
 
   // Set by the template.
+  /// Upward forces on both feet: while neither touches anything, and from when one lands.
   float footForceOnFalling = 0, footForceOnGround = 0;
+  /// A force along the head's own x axis, signed by the walking direction.
   float moveForce = 0;
+  /// Upward forces on the feet: the first, times 1.3 and `footForceIncrease`, on the foot that is
+  /// lifted; the second on the other.
   float footForce1 = 0, footForce2 = 0;
+  /// Torques on the upper and middle legs: the first two on the leg that stands, the others on the
+  /// leg that is lifted, signed by the walking direction.
   float upLegForce1 = 0, upLegForce2 = 0, midLegForce1 = 0, midLegForce2 = 0;
-  /// How fast a kind turns a hand, head or gun toward the attack stick, and how far a hand reaches.
+  /// How fast a kind turns a hand, head or gun toward the attack stick, as a share of the way a
+  /// second; and how far a hand reaches, in units.
   float handMoveSpeed = 0.2f, headMoveSpeed = 0.2f, maxHandMoveDistance = 10;
 
   /// 1 facing right, -1 facing left.
@@ -144,6 +151,7 @@ class TitanBase : public Component {
   bool isHitByWater = false;
   std::vector<Handle<SpriteRenderer>> glow;
   Handle<Object> electricEffect, hitWaterEffect;
+  /// A factor on the lifted foot's upward force: 1 unless a kind sets its own.
   float footForceIncrease = 1;
   TaskHandle moveCorou;
 

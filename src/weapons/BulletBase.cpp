@@ -12,6 +12,7 @@ void BulletBase::InitComponents() {
 }
 
 void BulletBase::SetStart(vec2 spawnPos, vec2 direction, float multiplySpeed) {
+  /// Degrees either side of the aim, drawn for each bullet.
   constexpr float kSpread = 1.7f;
   remainLifeTime = lifeTime;
   isHit = false;

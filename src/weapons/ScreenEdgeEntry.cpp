@@ -7,6 +7,7 @@ namespace Vornak::Quenlor {
 
 namespace {
 
+/// Units, at most, on either axis.
 constexpr float kNudge = 0.2f;
 /// A nudged line meets its edge at the first or second try; this only bounds the search.
 constexpr int kTries = 16;

@@ -6,7 +6,9 @@ namespace Vornak::Quenlor {
 
 namespace {
 
+/// Straight pieces in the drawn sag of a rope.
 constexpr int kSegments = 16;
+/// Where a rope's length stands among its saved parameters.
 constexpr size_t kLengthEntry = 8;
 
 // The cubic curve whose two control points hang `sag` below the chord's quarters.

@@ -44,6 +44,7 @@ class BaseRopeController : public Component {
 
   /// The sag, by the share of its length that is slack.
   Curve curveDeltaLength;
+  /// Units.
   float ropeWidth = 0.1f;
 
   Handle<LineRenderer> ropeLine;

@@ -11,6 +11,7 @@ namespace Vornak::Quenlor {
 
 namespace {
 
+/// A block cracks once its health falls to this share of its most.
 constexpr float kCrackingHealth = 0.7f;
 
 // When very many blocks break at once, each makes at most one part for a while.

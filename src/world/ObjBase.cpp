@@ -14,7 +14,9 @@ namespace Vornak::Quenlor {
 
 namespace {
 
+/// Seconds in which a burning object darkens to its burnt colour.
 constexpr float burnToBlackTime = 7.5f;
+/// Units: a fire spreads to one unburnt neighbour whose collider comes this near its centre.
 constexpr float kFireReach = 3;
 
 }  // namespace

@@ -96,6 +96,7 @@ class ObjBase : public Component,
   Handle<Object> burnEffect, burnEffectPos;
   bool isBurnToBlack = false;
   bool canSpearFire = false, isSpeared = false;
+  /// How many more neighbours its fire may spread to.
   int remainSpear = 2;
 };
 

@@ -13,6 +13,7 @@ namespace {
 
 using nlohmann::json;
 
+/// Beyond this a double no longer holds every integer, so an integer value is clamped to it.
 constexpr double kLargestExactInteger = 0x1p53;
 
 bool AreOfOneKind(const json& a, const json& b) {

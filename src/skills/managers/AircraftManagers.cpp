@@ -13,6 +13,7 @@ class C130HerculesManager : public SkillManagerBase<C130HerculesManager> {
     SpawnSkillObject(PrefabsSkillName::C130Hercules, Pointer());
   }
 
+  /// Seconds between two calls.
   static constexpr float kEvery = 0.3f;
   static inline PerRun<float> lastTimeSpawnC130Hercules;
 };
@@ -37,6 +38,7 @@ class AH64ApacheManager : public SkillManagerBase<AH64ApacheManager> {
     }
   }
 
+  /// Helicopters in a wave.
   static constexpr int createSll = 5;
   /// Seconds between the helicopters of a wave.
   static constexpr float delayEachPlane = 0.2f;

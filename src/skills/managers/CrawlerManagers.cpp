@@ -30,6 +30,7 @@ class UFOManager : public SkillManagerBase<UFOManager> {
     SpawnSkillObject(PrefabsSkillName::UFO, {place, 0, vec3(1)});
   }
 
+  /// Seconds between two calls.
   static constexpr float kInterval = 1.5f;
   float lastTimeReleaseSkill = 0;
 };
@@ -54,6 +55,7 @@ class WormManager : public SkillManagerBase<WormManager> {
     wormActive.clear();
   }
 
+  /// Seconds between two taps that call a worm.
   static constexpr float kInterval = 0.5f;
   float lastTimeClick = 0;
   const Template* wormPrefabs = nullptr;
@@ -72,6 +74,7 @@ class SkibidiScientistManager : public SkillManagerBase<SkibidiScientistManager>
         .AttackThisPos(point);
   }
 
+  /// Seconds between two calls.
   static constexpr float kInterval = 0.3f;
   static inline PerRun<float> lastTimeSpawnToiletMotherShip{0};
 };

@@ -18,6 +18,7 @@ class DragonManager : public SkillManagerBase<DragonManager> {
 
   void onDestroy() override { *ADragon::dragonActive = 0; }
 
+  /// Dragons in the air at once, and seconds between two calls.
   static constexpr int kMostFlying = 5;
   static constexpr float kEvery = 0.2f;
   static inline PerRun<float> lastTimeSpawnDragon{std::numeric_limits<float>::lowest()};
@@ -34,6 +35,7 @@ class MonsterPlantManager : public SkillManagerBase<MonsterPlantManager> {
     SpawnSkillObject(PrefabsSkillName::MonsterPlant, place).require<MonsterPlant>().StartAttack();
   }
 
+  /// Seconds between two calls.
   static constexpr float kEvery = 0.5f;
   /// How far under the ground it waits.
   static constexpr float kDepth = 40;

@@ -7,6 +7,7 @@ namespace Vornak::Quenlor {
 /// the path's start and along it. The dragon plays its own sounds.
 class DragonDanceManager : public SkillManagerBase<DragonDanceManager, PathDrawingManager> {
  public:
+  /// The most points of a drawn path.
   static constexpr int kMaxPoints = 200;
 
   DragonDanceManager() : SkillManagerBase(kMaxPoints, PrefabsSkillName::DragonDance) {}

@@ -41,6 +41,7 @@ class DroneBombManager : public SkillManagerBase<DroneBombManager> {
  public:
   /// Seconds: the least time between the starts of two waves, which the drones of a wave share.
   static constexpr float countDownTime = 1.5f;
+  /// Drones in a wave.
   static constexpr int createSll = 10;
 
   /// On the left or right edge of a view of the start size, up to 30 below its top, one time in

@@ -7,6 +7,7 @@ namespace Vornak::Quenlor {
 /// The player draws a path with a finger, and the missile flies it when the finger is lifted.
 class CruiseMissileManager : public SkillManagerBase<CruiseMissileManager, PathDrawingManager> {
  public:
+  /// The most points of a drawn path.
   static constexpr int kMaxPoints = 500;
 
   CruiseMissileManager() : SkillManagerBase(kMaxPoints, PrefabsSkillName::CruiseMissile) {}

@@ -19,6 +19,7 @@ class VolcanoManager : public SkillManagerBase<VolcanoManager> {
     Audio::instance->PlaySound(audioEnum::QuakeVocalo);
   }
 
+  /// Seconds between two volcanoes.
   static constexpr float kEvery = 4;
   float lastTimeCallVolcano = std::numeric_limits<float>::lowest();
 };
@@ -33,6 +34,7 @@ class CreateGeysers : public SkillManagerBase<CreateGeysers> {
   }
 
   vec2 GroundBelow(float x) const {
+    /// Units below the manager in which the ground is looked for.
     constexpr float kReach = 70;
     for (const RayHit& hit : physics().raycastAll({x, object().position().y}, {0, -1}, kReach,
                                                   TagAndLayer::groundLayerMask))
@@ -53,6 +55,7 @@ class IceManager : public SkillManagerBase<IceManager> {
     SpawnSkillObject(PrefabsSkillName::IceColumn, place).require<IceColumn>().RiseUp();
   }
 
+  /// Seconds between two columns.
   static constexpr float kEvery = 0.1f;
   float lastTimeCallIce = 0;
 };

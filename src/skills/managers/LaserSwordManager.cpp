@@ -31,7 +31,8 @@ class LaserSwordManager : public SkillManagerBase<LaserSwordManager> {
   static constexpr float kFastMove = 5;
   /// Units a second.
   static constexpr float kSlashSpeed = 1200;
-  /// The push on each object of a stretch, one draw a stretch.
+  /// The force, for one physics step, that pushes each object of a stretch along it; one draw a
+  /// stretch, the top left out.
   static constexpr int kLeastForce = 35000, kMostForce = 60000;
 
   void onDisable() override {

@@ -20,6 +20,7 @@ class DropLightingBall : public SkillManagerBase<DropLightingBall> {
     SpawnSkillObject(PrefabsSkillName::LightingBall, place);
   }
 
+  /// Seconds between two balls.
   static constexpr float delayTimeDrop = 0.02f;
   static inline PerRun<float> lastTimeDrop{std::numeric_limits<float>::lowest()};
 };

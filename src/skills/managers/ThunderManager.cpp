@@ -64,6 +64,7 @@ class ThunderManager : public SkillManagerBase<ThunderManager> {
   }
 
   static constexpr LayerMask hitLayer = TagAndLayer::GetThunderCanHitLayers();
+  /// Health that a strike takes from each object in reach, drawn from between the two.
   vec2 dameToBlock{40, 51};
   float lastTimeSpawnThunder = std::numeric_limits<float>::lowest();
 };

@@ -49,6 +49,7 @@ class TornadoManager : public SkillManagerBase<TornadoManager> {
   /// In to the finger, 0.2 s still, four sways of 26 units, and back to the finger as it dies
   /// away. It is the tornado's, and begun by this manager.
   Routine Course(float xEnd) {
+    /// Units a second of a sway.
     constexpr float sway = 0.7f * moveSpeed;
     auto along = [this](float x, float speed) -> Tween& {
       return currentTornado->tween().moveX(x, speed).speedBased().ease(Ease::InOutSine);

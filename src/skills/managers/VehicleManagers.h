@@ -8,6 +8,7 @@ namespace Vornak::Quenlor {
 /// that are out.
 class TankManager : public SkillManagerBase<TankManager> {
  public:
+  /// The most tanks on the map at once.
   static constexpr int maxTanks = 10;
   /// Tanks out now; each lowers it as it fades out after its attack. Below 0 when the tanks sent
   /// before the skill was chosen again drive back after it.

@@ -8,7 +8,7 @@ namespace Vornak::Quenlor {
 /// One launcher of the rocket rack: while it runs, a small rocket from its mouth every `delay`.
 class AstroGToiletGun : public Component {
  public:
-  /// Between rockets.
+  /// Seconds between rockets.
   float delay = 0.05f;
 
   /// Starts afresh, after a short wait.
@@ -59,6 +59,9 @@ class AstroGToilet : public TitanBase {
 /// left, and bursts at the first thing it meets. Its trail dies out before it goes back.
 class AstroGToiletRocket : public BombBase {
  public:
+  /// Both multiplied by the frame time: its speed in units a second, before a factor of 0.75
+  /// to 1.2; and its spin's wobble in degrees a second, before the noise and a factor of up to
+  /// 0.375 either way.
   static constexpr float speed = 8000, rotateSpeed = 40000;
   /// How much it wobbles.
   float noise = 0;

@@ -34,6 +34,8 @@ class ClockMan : public TitanBase {
 /// before it goes back to the pool.
 class ClockManBullet : public TitanShot {
  public:
+  /// Its speed is this times the physics step, so 500 units a second; seconds before it goes off;
+  /// seconds, none here, before its collider is switched on.
   static constexpr float acceleration = 25000, lifeTime = 5, timeActiveFromLaunch = 0;
 
   ClockManBullet();

@@ -16,7 +16,7 @@ namespace {
 
 /// How far ahead of the titan the shells come down, give or take `kSpread`.
 constexpr float kRange = 60, kSpread = 7;
-/// From a firing to its shell, and between firings.
+/// Seconds from a firing to its shell, and between firings.
 constexpr float kFlightTime = 2, kReload = 2;
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace Vornak::Quenlor {
 /// between them. It pushes nothing. The bit, "drillAxis", shakes while it runs.
 class DrillPartBase : public Component {
  public:
+  /// Seconds between two sparks of the drill.
   static constexpr float kEffectGap = 0.05f;
 
   virtual void ActiveDrill(bool hard);

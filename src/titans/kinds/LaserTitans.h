@@ -13,9 +13,14 @@ namespace Vornak::Quenlor {
 /// from its origin along the origin's right axis, and ten times a second it burns and shoves up
 /// to ten things along that line, sparing the titans.
 struct TitanLaserBeam {
+  /// Units that a beam reaches.
   static constexpr float chessLaserLength = 110;
+  /// The force, for one physics step, with which a tick of the beam pushes what it damages, along
+  /// the beam.
   static constexpr float _forceInHitTarget = 40000;
+  /// How many of the nearest hits one tick looks at.
   static constexpr float _limitObjDameInOneFrame = 10;
+  /// Seconds between two ticks of damage.
   static constexpr float kTickPeriod = 0.1f;
 
   /// Its object carries the muzzle's flare, which shows only while the beam holds something.
@@ -34,7 +39,9 @@ struct TitanLaserBeam {
 /// stick is let go.
 class SonaMan : public TitanFlyBase {
  public:
+  /// Units that each small laser reaches, and seconds for one turn of their fan.
   static constexpr float miniLaserLength = 120, kSpinTime = 1.5f;
+  /// Seconds in which the small lasers close in together, and before the chest's beam takes over.
   static constexpr float _combineTime = 1.24f, _delayTime = 1.24f;
 
  protected:
@@ -77,6 +84,7 @@ class ErlangShenHalberd : public StrikingHead {
 /// and whose halberd strikes meanwhile. Water does it no harm.
 class ErlangShen : public TitanFlyBase {
  public:
+  /// Seconds of each burst of the beam, and of the pause after it, drawn from these.
   static constexpr Range kBurst{0.5f, 1.2f}, kPause{0.35f, 0.75f};
 
  protected:

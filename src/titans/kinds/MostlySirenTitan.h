@@ -15,7 +15,9 @@ namespace Vornak::Quenlor {
 /// small bombs down on the mark.
 class MostlySirenTitan : public TitanFlyBase {
  public:
+  /// Seconds to the first call for bombers, and between two calls.
   static constexpr float kFirstCallIn = 3, kCallInPeriod = 7;
+  /// Units: where the marking ray starts along the aim, and how far it goes from there.
   static constexpr float kLaserStart = 10, kLaserLength = 100;
 
   void onFrame() override;
@@ -48,7 +50,10 @@ class MostlySirenTitan : public TitanFlyBase {
 /// cleared.
 class MostlySirenTitanFallingBombSpawn : public Component {
  public:
+  /// Units either side of it over which the bombs drop.
   static constexpr float radius = 10;
+  /// Seconds before the first bomb, of dropping, and between two bombs; units up or down that a
+  /// bomb starts from its stars.
   static constexpr float kDropDelay = 1, kDropTime = 5, kDropGap = 0.15f, kHeightSpread = 3;
 
   void StartAttack();
@@ -69,6 +74,8 @@ class MostlySirenTitanFallingBombSpawn : public Component {
 /// and digging a hole.
 class MostlySirenTitanFallingBomb : public BombBase {
  public:
+  /// Units below it that a bomb looks for blocks; the speed, units a second, at which it sends them
+  /// down, and at which it dives itself; units across and deep of the hole that it digs.
   static constexpr float hitDistance = 4, forceToBlockDown = 200, dipForce = 150;
   static constexpr float kHoleSize = 7, kHoleDepth = 1.75f;
 

@@ -34,6 +34,8 @@ class SpeakerMan : public TitanFlyBase {
 /// A ball of sound that flies through every titan and bursts on anything else.
 class SpeakerManBullet : public TitanShot {
  public:
+  /// Its speed is this times the physics step, so 360 units a second; seconds before it goes off.
+  /// Nothing reads the third.
   static constexpr float acceleration = 18000, lifeTime = 5, timeActiveFromLaunch = 0;
 
   SpeakerManBullet();

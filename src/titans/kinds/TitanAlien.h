@@ -8,6 +8,8 @@ namespace Vornak::Quenlor {
 /// the flame burns, hurts and throws the first few things along it.
 class TitanAlien : public HeadAimedTitan {
  public:
+  /// Units that the flame reaches; the force, for one physics step, with which it pushes what it
+  /// burns; seconds between two burns.
   static constexpr float kFireReach = 50, kFirePush = 15000, kFireEvery = 0.3f;
   /// Of the things along the flame, only so many are reached; a titan's part uses up one.
   static constexpr int kFireTargets = 7;

@@ -42,9 +42,10 @@ class TitanPC : public TitanFlyBase {
 /// thrown leaves its place empty for `swordShootCd` seconds.
 class TitanPcSwordsGroup : public Component {
  public:
+  /// The share of the way to its titan covered a second.
   static constexpr float swordFollowSpeed = 2.75f;
   static constexpr float swordShootCd = 3;
-  /// The shortest time between two throws.
+  /// Seconds: the shortest time between two throws.
   static constexpr float kShootGap = 0.5f;
 
   void SetStart(Object& target);
@@ -78,7 +79,10 @@ class TitanPcSwordsGroup : public Component {
 /// what lies along its path; it hurts nothing. After 5 s it goes back to the pool by itself.
 class TitanPcSwords : public Component {
  public:
+  /// Units a second given to what a sword strikes; the impulse of the throw, along the sword; units
+  /// a second gained each second along its flight.
   static constexpr float forceToTarget = 400, initialForce = 2000, acceleration = 8000;
+  /// Units from the throw before it can strike, and seconds before it goes back to the pool.
   static constexpr float kArmedFrom = 10, kLifeTime = 5;
 
   void onCreate() override;

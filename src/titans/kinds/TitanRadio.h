@@ -16,6 +16,7 @@ class TitanRadioTower;
 /// ones already firing.
 class TitanRadio : public TitanFlyBase {
  public:
+  /// Seconds between two shots of the tower.
   static constexpr float attackCountDown = 3.5f;
 
   TitanRadioTower* Tower() const { return titanRadioTower.get(); }
@@ -94,6 +95,8 @@ class TitanRadioAim : public Component {
 /// was fired, and explodes at the first thing it meets after that, sparing titans.
 class TitanRadioBullet : public TitanShot {
  public:
+  /// Its speed is this times the physics step, so 500 units a second; units from the launch before
+  /// it is armed; seconds from then before it goes off.
   static constexpr float acceleration = 25000, kArmDistance = 14, kFuse = 4;
 
   TitanRadioBullet();

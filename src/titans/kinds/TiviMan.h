@@ -15,6 +15,7 @@ namespace Vornak::Quenlor {
 /// spins the blade, a turn every 0.55 s, and each turn throws a slash wave from its screen.
 class TiviMan : public TitanFlyBase {
  public:
+  /// Seconds before the hand draws in for a turn of the blade, and of the turn.
   static constexpr float kSpinDelay = 0.2f, kSpinTime = 0.35f;
   /// Where the hand is drawn in to as the blade turns, in its chest's frame.
   static constexpr vec3 kSpinHand{2.36f, 0.44f, 0};
@@ -47,6 +48,7 @@ class TiviMan : public TitanFlyBase {
 /// into what it passes, at most once every half a second, and sparks where it cut.
 class TiviManBlade : public TitanPartBase {
  public:
+  /// Seconds between two hits of the blade.
   static constexpr float kCoolDown = 0.5f;
   static inline const MeleeHit kHit{.damage = {20, 60},
                                     .push = {50, 149},
@@ -70,7 +72,10 @@ class TiviManBlade : public TitanPartBase {
 /// aside and wounds about a third of it, then it waits for its particles and goes back to the pool.
 class TiviManSlash : public Component {
  public:
+  /// Units of the slash's reach, about a point `reach` units ahead of it; and the speed, units a
+  /// second, at which it throws what it meets.
   static constexpr float damagerRadius = 14, force = 200, reach = 20;
+  /// The most objects that one slash looks at.
   static constexpr size_t kMostLooked = 22;
   static inline const LayerMask hitLayer = TagAndLayer::GetBombCanApplyLayers();
   /// The slowest of its particles, with their emitting time; known once the first is made.

@@ -39,6 +39,7 @@ class TiviWomen : public TitanBase {
 /// titan is scorched black, damaged, torn loose and tossed.
 class TiviWomenScreenLight : public Component {
  public:
+  /// The most objects that one strike looks at.
   static constexpr size_t kMostHit = 20;
 
   void onCreate() override;

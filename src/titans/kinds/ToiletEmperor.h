@@ -13,6 +13,7 @@ namespace Vornak::Quenlor {
 /// attack stick is pushed.
 class ToiletEmperor : public HeadAimedTitan {
  public:
+  /// Seconds between two shots.
   static constexpr float kShootEvery = 1.2f;
 
   /// One orb from the muzzle.
@@ -37,6 +38,8 @@ class ToiletEmperor : public HeadAimedTitan {
 /// it throws what is near, and hurts nothing; it ends only when its life does.
 class ToiletEmperorBullet : public BulletBase, public ITeleportable {
  public:
+  /// Units within which it is kicked about in flight; its blast's units of reach, and the force,
+  /// for one physics step, that pushes each of its first `kBlastTargets` targets.
   static constexpr float maxDistance = 50, kBlastRadius = 7, kBlastPush = 3600;
   static constexpr int kBlastTargets = 10;
   /// All layers until the first orb is made.

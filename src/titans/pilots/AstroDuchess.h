@@ -10,7 +10,7 @@ class BlackHoleSuck;
 /// near, and on release throws out what it kept along the stick's last direction.
 class AstroDuchess : public AstroPilot {
  public:
-  /// Held longer than this, the release is heard.
+  /// Seconds: held longer than this, the release is heard.
   static constexpr float kReleaseSoundAfter = 1;
 
   Handle<Object> handMove2, handMove3;

@@ -25,6 +25,8 @@ class AstroPilot : public Component, public IImpactByWater {
   static constexpr float kStunTime = 0.2f;
 
   // From the template.
+  /// Units that a hand reaches, and the share of its way that it covers a second; the body's speed,
+  /// units a second.
   float maxHandMoveDistance = 12, handMoveSpeed = 6, moveSpeed = 30;
 
   Handle<Stick> moveJoystick, attackJoystick;

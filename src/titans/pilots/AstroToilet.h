@@ -8,6 +8,7 @@ namespace Vornak::Quenlor {
 /// of three shots leaves their muzzles every 2 s.
 class AstroToilet : public AstroPilot {
  public:
+  /// Seconds between two volleys.
   static constexpr float kVolleyInterval = 2;
 
   Handle<Object> handMove1, handMove2, handMove3;

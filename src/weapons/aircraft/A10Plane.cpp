@@ -18,7 +18,9 @@ namespace {
 constexpr float kClimb = 32;
 /// Above the ground, units; lower than that the run ends.
 constexpr float kLowest = 25;
+/// Seconds between two looks at the height.
 constexpr float kCheckEvery = 0.1f;
+/// Units a second, and units a second gained each second until then.
 constexpr float kTopSpeed = 100, kSpeedUp = 10;
 
 }  // namespace

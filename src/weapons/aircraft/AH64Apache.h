@@ -11,6 +11,7 @@ class AH64Apache : public VehicleBase {
  public:
   /// Units a second.
   static constexpr float moveSpeed = 12;
+  /// Missiles on one crossing.
   static constexpr int rocketCount = 12;
   /// The body's tilt, degrees.
   static constexpr float originalRotationz = -18;

@@ -64,6 +64,7 @@ class C130Hercules : public ObjBase {
   }
 
  private:
+  /// Bombs on one crossing.
   static constexpr int kBombs = 28;
   /// Units a second.
   static constexpr float kSpeed = 40;

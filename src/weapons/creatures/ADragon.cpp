@@ -17,6 +17,8 @@ namespace {
 constexpr float kReach = 100, kFlameWithoutGround = 30;
 /// Seconds that the flame takes to reach the ground.
 constexpr float kFlameGrowth = 2.3f;
+/// The force, for one physics step, with which the flame's tip pushes what it burns, along the
+/// flame.
 constexpr float kThrow = 70000;
 }  // namespace
 
@@ -159,6 +161,8 @@ void ADragon::BurningGround() {
 }
 
 void ADragon::BurningPhysic(vec2 point) {
+  /// Seconds between two burns of the ground; units within which they set alight and push, and
+  /// nearer than which every other one is hurt too.
   constexpr float kEvery = 0.25f, kRadius = 7, kCloseEnough = 3;
   if (gameTime() < lastTimeBurningPhysic + kEvery) return;
   lastTimeBurningPhysic = gameTime();

@@ -46,6 +46,7 @@ void MonsterPlant::onDisable() {
 }
 
 Routine MonsterPlant::AttackProcess() {
+  /// Seconds to come up and to go back down.
   constexpr float kRiseTime = 4, kNoGround = GroundLayer::GroundSurfaceYPos;
   Audio::instance->PlaySound(audioEnum::MonsterPlant);
   vec3 scale = object().localScale();

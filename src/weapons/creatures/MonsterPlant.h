@@ -9,6 +9,7 @@ namespace Vornak::Quenlor {
 /// what it closes on and throws up dirt.
 class HeadOfMonsterPlant : public Component {
  public:
+  /// Health that a bite takes.
   static constexpr float kDamage = 500;
   /// Percent of the contacts that hurt.
   static constexpr int kBiteChance = 40;

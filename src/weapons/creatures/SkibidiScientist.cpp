@@ -14,9 +14,11 @@ namespace Vornak::Quenlor {
 REGISTER_COMPONENT(SkibidiScientistControl);
 
 namespace {
+/// Degrees that the jet's engine leans while it flies; it comes level while it hovers.
 constexpr float kEngineTilt = -14;
 /// Degrees that the body leans toward a point above or below its head.
 constexpr float kBodyTilt = 10;
+/// Degrees that the beams sweep on past the target, over 2 s.
 constexpr float kSweep = 15;
 /// Units of the beams as drawn in the sweep, and of its damage rays.
 constexpr float kSweepDrawn = 220, kSweepReach = 120;

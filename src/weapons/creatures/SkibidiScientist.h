@@ -21,12 +21,19 @@ namespace Vornak::Quenlor {
 /// at most once a frame.
 class SkibidiScientistControl : public Component {
  public:
+  /// Units a second, on the way in; one and a half times that on the way out.
   static constexpr float moveSpeed = 35;
+  /// Health that a beam takes each frame from what it holds.
   static constexpr float eyeLaserDame = 18, gunLaserDame = 30;
+  /// A held object is pushed, for one physics step, by this force times the line from the gun to
+  /// the target point, not a unit direction: farther targets are pushed harder.
   static constexpr float eyeLaserForce = 1000, gunLaserForce = 1500;
+  /// A beam's blast: units of reach, health taken from each of the first three objects in it, and
+  /// the force, for one step, that pushes them straight away.
   static constexpr float laserExplodeRadius = 3, laserExplodeDame = 30, laserExplodeForce = 300;
   /// Units, and seconds.
   static constexpr float laserAttackDistance = 160, laserAttackTime = 1.19f;
+  /// Units.
   static constexpr float laserInGunWidth = 0.3f, laserInEyeWidth = 0.24f;
   /// Seconds between two blasts of one laser, and between two burns in the sweep.
   static constexpr float kExplodeInterval = 0.6f;

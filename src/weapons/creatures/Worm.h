@@ -64,6 +64,7 @@ class CreateWormBody : public Component {
 /// in, with a cloud of dust at most each 0.3 s.
 class HeadOfWormEating : public Component {
  public:
+  /// Health taken from whatever it takes in that is not a bomb.
   static constexpr float kDamage = 500;
   /// Seconds between two clouds of dust.
   static constexpr float kDustInterval = 0.3f;

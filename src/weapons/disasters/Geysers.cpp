@@ -54,6 +54,7 @@ class Geysers : public Component {
     pull->setActive(true);
     mainTainEffect->play();
     BlowUpAbouveObj();
+    /// Seconds between two dousings of the blocks above it.
     constexpr float kPeriod = 0.4f;
     // The jet thins out over its last 2 s, and by then puts out nothing.
     float left = *mainTainEffectLifeTime - 2;

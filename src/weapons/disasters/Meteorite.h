@@ -53,6 +53,8 @@ class MeteoriteBlock : public BombBase {
   float collisionAngle = 0;
   float timeActive = 0;
   vec2 flyDirection{0};
+  /// Units ahead that it looks for something to burst on, drawn anew from `lookAhead` at each
+  /// launch.
   float explodeRaycastDistance = 33;
   TaskHandle activeLavaBlockCoroutine;
 };

@@ -103,6 +103,7 @@ class LavaBlock : public BombBase {
  public:
   /// Seconds that the trail needs to die out; measured on the first lava block.
   static inline PerRun<float> fireTrailLifeTime{-1};
+  /// Seconds from the throw to the end of one that has met nothing.
   static constexpr float lifeTime = 17;
   /// The collider stays off this long after the throw, so that it clears the crater.
   static constexpr float timeEnableColliderFromActive = 0.3f;

@@ -74,6 +74,7 @@ class ClickGunBullet : public BulletBase, public ITeleportable {
   void ITeleport(vec2 pos) override { object().setPosition(vec3(pos, 0)); }
 
  private:
+  /// Health a hit takes; units a second; seconds of flight.
   static constexpr float kDame = 30, kSpeed = 100, kLifeTime = 7;
   /// Of what it strikes, units a second.
   static constexpr float kPush = 50;

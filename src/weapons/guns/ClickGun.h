@@ -13,6 +13,7 @@ class ClickGun : public PlacedGun {
   static constexpr float attackCountDown = 3;
   /// Degrees between the darts of a fan.
   static constexpr float kFanStep = 7.5f;
+  /// Fired together, one each `kFanStep` degrees.
   static constexpr int kDartsAShot = 5;
 
   void onCreate() override;

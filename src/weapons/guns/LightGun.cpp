@@ -17,11 +17,15 @@ namespace Vornak::Quenlor {
 /// nothing: it throws what is near, paints it the ball's colour and puts its fire out.
 class LightGunBullet : public BombBase {
  public:
+  /// Of its first size; it bursts once it has grown to this.
   static constexpr float maxSizeBeforeExplode = 2.65f;
+  /// Health taken from what it bounces off.
   static constexpr float collisionDamager = 10;
   /// Units a second.
   static constexpr float startForce = 40;
+  /// The burst: units of reach, and units a second at which it throws what is in it.
   static constexpr float dameRadius = 7, forceExplode = 100;
+  /// Nothing is damaged.
   static constexpr int maxBlockGetExplodeDame = 0;
   /// Seconds.
   static constexpr float kLifeTime = 10, kBounceEvery = 0.1f;
@@ -93,6 +97,7 @@ class LightGunBullet : public BombBase {
   }
 
  private:
+  /// Health; none, as nothing is damaged.
   static constexpr Range explodeDame{0, 0};
 
   void InitComponents() override {

@@ -13,6 +13,7 @@ class RpgGun : public PlacedGun {
   static constexpr float attackCountDown = 3;
   /// How much faster the time runs down during a burst.
   static constexpr float kBurstSpeedUp = 15;
+  /// Shots in a burst.
   static constexpr int kBurst = 3;
 
   void onCreate() override;

@@ -9,6 +9,7 @@ namespace Vornak::Quenlor {
 /// before then, it bursts at once.
 class LoudspeakerBomb : public PlacedBomb<LoudspeakerBomb> {
  public:
+  /// Small loudspeakers that it throws out when it goes off.
   static constexpr int musicalNoteSll = 8;
 
   void SetStart() {

@@ -15,11 +15,14 @@ namespace Vornak::Quenlor {
 /// of them anywhere, and leaves smoke.
 class MarinFireWork : public PlacedBomb<MarinFireWork> {
  public:
+  /// Units: the reach of each blast, and of the fires lit with every third blast of a chain.
   static constexpr float dameRadius = 5;
   /// The speed that its blast gives.
   static constexpr float dameForce = 40;
+  /// How many objects a blast damages, and the health that it takes from each.
   static constexpr int blockAffectCount = 3;
   static constexpr Range dameToBlock{20, 30};
+  /// Fireworks in a show.
   static constexpr int fireWorkInATurn = 50;
   /// Seconds between two launches, on average.
   static constexpr float delayEachLauchTime = 0.2f;

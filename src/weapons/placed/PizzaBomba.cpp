@@ -33,6 +33,7 @@ void PizzaBomba::SetStart() {
 }
 
 Routine PizzaBomba::SequenceAuto() {
+  /// Seconds of blinking, and the last of them in which the lasers are shown.
   constexpr float kCount = 5, kAim = 1;
   start(FlickerAuto(kCount));
   co_await seconds(kCount - kAim);
@@ -89,6 +90,7 @@ Routine PizzaBomba::LaserShowAuto() {
     laserLine[i]->setEnabled(true);
   }
   co_await seconds(0.4f);
+  /// Seconds in which the lasers thin out to nothing.
   constexpr float kFade = 0.5f;
   for (float t = kFade; (t -= deltaTime()) > 0;) {
     for (auto& line : laserLine) line->width *= t / kFade;

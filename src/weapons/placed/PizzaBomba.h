@@ -16,6 +16,7 @@ class PizzaBomba : public PlacedBomb<PizzaBomba> {
  public:
   /// Units.
   static constexpr float maxDistanceSlice = 40;
+  /// Health taken from each object along a laser.
   static constexpr Range dameToBlock{40, 80};
 
   /// Switches it on, and starts its count.

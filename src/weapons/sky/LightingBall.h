@@ -26,11 +26,16 @@ class LightingBall : public Component {
   void onEnable() override;
   void onDisable() override;
 
+  /// Seconds before it moves and begins its count.
   static constexpr float startDelay = 0.5f;
+  /// Units from the map's borders and the ground that its path keeps.
   static constexpr float maginToBorderWhenMoving = 10;
+  /// A strike's blast: units of reach, health taken from everything in it, and units a second at
+  /// which it throws it.
   static constexpr float damageRadius = 4.75f;
   static constexpr vec2 dameToBlock{30, 51};
   static constexpr float force = 30;
+  /// Seconds between two strikes, from the bolt to the blast, and the units that a bolt reaches.
   static constexpr float attackCountDown = 3;
   static constexpr float delayBeforeDamager = 0.3f;
   static constexpr float lightingDistance = 30;

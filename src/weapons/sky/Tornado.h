@@ -18,6 +18,7 @@ class Tornado : public Component, public IGroundFollowing {
   void onFrame() override { follower.Follow(object(), kFollowRate); }
 
  private:
+  /// The share of the way to the ground's height covered a second.
   static constexpr float kFollowRate = 7;
   GroundFollower follower;
 };

@@ -37,6 +37,7 @@ class BlackHoleSuck : public Component {
 /// what its core kept. It is not handed back to the pool: each use takes a fresh one.
 class BlackHole : public Component {
  public:
+  /// Seconds before it bursts.
   static constexpr float lifeTime = 10;
 
   Handle<BlackHoleSuck> blackHoleSuck;

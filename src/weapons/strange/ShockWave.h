@@ -13,6 +13,8 @@ class ShockWaveExplode : public Component {
   float speed = 1.35f;
   /// Over the wave's life, from 0 to 1; world units.
   Curve radiusOverTime{0}, amplitudeOverTime{0}, waveSizeOverTime{1};
+  /// Units that it reaches, and units a second at which it throws what it meets; how many it
+  /// damages before it stops.
   float radius = 0, force = 0;
   int maxBlocksAffected = 0;
 

@@ -12,6 +12,7 @@ class RocketArtilleryMissile : public BombBase, public ITeleportable {
  public:
   /// Seconds that its smoke lasts; measured by the first rocket.
   static inline PerRun<float> trailLifeTime;
+  /// Seconds from the launch to the end of one that has met nothing.
   static constexpr float lifeTime = 10;
   /// Seconds, times a random factor, with its collider off after launch.
   static constexpr float timeActiveFromLaunch = 0;

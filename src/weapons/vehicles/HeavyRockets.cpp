@@ -208,6 +208,7 @@ void K300PBastionMissile::UnscrewTheLid() {
 /// The nose lid that a cruise missile throws off. It tumbles away and fades after a few seconds.
 class K300PBastionLid : public Component {
  public:
+  /// Seconds before it fades out.
   static constexpr float stayTime = 3;
 
   void onEnable() override {

@@ -89,6 +89,7 @@ class MissileTruck : public LauncherTruck {
 /// Fires one heavy ballistic missile from deep inside the view.
 class Hwasong12Truck : public MissileTruck {
  public:
+  /// Units a second; missiles of one launch; seconds after each launch.
   static constexpr float moveSpeed = 6;
   static constexpr int missileInATurnCount = 1;
   static constexpr float missileCountdown = 4;
@@ -129,6 +130,7 @@ REGISTER_COMPONENT(Hwasong12Truck);
 /// Fires two cruise missiles, four seconds apart.
 class K300PTruck : public MissileTruck {
  public:
+  /// Units a second; missiles of one launch; seconds after each launch.
   static constexpr float moveSpeed = 6;
   static constexpr int missileInATurnCount = 2;
   static constexpr float missileCountdown = 4;

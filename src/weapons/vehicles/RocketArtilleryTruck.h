@@ -9,6 +9,7 @@ namespace Vornak::Quenlor {
 /// a ballistic arc at the target. Destroyed, it blows up at once.
 class RocketArtilleryTruck : public LauncherTruck {
  public:
+  /// Units a second; rockets in a salvo.
   static constexpr float moveSpeed = 3;
   static constexpr int rocketSll = 6;
   /// The rockets' average speed toward the target.

@@ -13,9 +13,10 @@ namespace Vornak::Quenlor {
 /// it blows up or leaves a tumbling wreck.
 class Tank : public VehicleBase, public IGroundFollowing {
  public:
+  /// Units a second, and seconds between two shots of the cannon.
   static constexpr float moveSpeed = 3.3f;
   static constexpr float cannonAttackCountDown = 2.75f;
-  /// Before a random factor.
+  /// Seconds between two bursts of the machine gun, before a factor of 0.9 to 1.1.
   static constexpr float machineGunAttackCountDown = 2;
   /// Raised as a tank starts to fade out after its attack, never for a destroyed one: the tank
   /// skill may send one more.

@@ -16,6 +16,7 @@ class ActivationSwitchNode : public Device {
 
  private:
   using Chain = std::unordered_set<const ActivationSwitchNode*>;
+  /// Units: a node that fires sets off every node and device whose collider comes this near it.
   static constexpr float kReach = 7.5f;
 
   void InitInAwake() override {

@@ -89,6 +89,8 @@ class GasPart : public BrockenPart {
   }
 
  private:
+  /// Each pass sets fire to the first unburnt one of the first `blockAffectedByFire` objects whose
+  /// colliders come within `burnRadius` units of its centre.
   static constexpr float burnRadius = 0.4f;
   static constexpr int blockAffectedByFire = 3;
 

@@ -5,6 +5,7 @@ namespace Vornak::Quenlor {
 
 namespace {
 
+/// Seconds after a clang in which a hit makes no sound.
 constexpr float kQuietTime = 5;
 
 void ClangIfHard(float dame) {

@@ -10,6 +10,7 @@
 namespace Vornak::Quenlor {
 namespace {
 
+/// Seconds that each leg's step takes.
 constexpr float kStepTime = 0.75f;
 
 /// Entry n of every list belongs to outfit n.

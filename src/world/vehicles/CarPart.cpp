@@ -6,6 +6,7 @@ namespace Vornak::Quenlor {
 
 namespace {
 
+/// Units a second: what a push adds, upward, before the velocity is held between the two.
 constexpr vec2 kLift{0, 10}, kLowestVelocity{-18, -20}, kHighestVelocity{18, 15};
 /// Degrees a second.
 constexpr float kFastestSpin = 100;
