@@ -155,7 +155,7 @@ TEST_F(Lasers, TheWarriorTitanFiresInBurstsWithItsEyeLitAndItsHalberdReady) {
   for (size_t i = 1; i + 1 < runs.size(); ++i) {
     auto [on, seconds] = runs[i];
     SCOPED_TRACE(i);
-    Range expected = on ? ErlangShen::kBurst : ErlangShen::kPause;
+    Range expected = on ? Range{0.5f, 1.2f} : Range{0.35f, 0.75f};
     EXPECT_GE(seconds, expected.min - 0.02f);
     EXPECT_LE(seconds, expected.max + 0.04f);
   }
@@ -246,7 +246,7 @@ TEST_F(Lasers, TheSirenTitanCallsARainOfSixtyEightBombsOnItsMarkAfterThreeSecond
       now[bomb] = at.y;
       if (falling.contains(bomb) && at.y <= falling[bomb]) continue;
       ++fresh;
-      EXPECT_LE(std::abs(at.x - spawner.position().x), MostlySirenTitanFallingBombSpawn::radius);
+      EXPECT_LE(std::abs(at.x - spawner.position().x), 10) << "over a band 20 wide";
       EXPECT_LE(std::abs(at.y - spawner.position().y), 3);
     }
     if (fresh && !dropped) first = gameTime() - calledIn;

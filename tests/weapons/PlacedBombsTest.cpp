@@ -1,5 +1,4 @@
 #include "core/CameraShake.h"
-#include "core/Ground.h"
 #include "core/Spawn.h"
 #include "engine/render/Lines.h"
 #include "support/SkillTest.h"
@@ -19,7 +18,7 @@ INSTANTIATE_TEST_SUITE_P(
     SkillCaseName);
 
 using PlacedBombs = TowersTest;
-constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kGround = -30.88f;  // the flat ground's surface
 constexpr float kOpenGround = 36;
 
 /// The active firework bursts of that scale.
@@ -166,7 +165,7 @@ TEST_F(PlacedBombs, ALaserCutsEverythingAlongItNotOnlyTheFirstAndAgainFromThePoo
     SCOPED_TRACE(round);
     Reset();
     std::vector<Handle<ObjBase>> row;
-    for (const RayHit& hit : physics().raycastAll(kFrom, {1, 0}, PizzaBomba::maxDistanceSlice))
+    for (const RayHit& hit : physics().raycastAll(kFrom, {1, 0}, 40))
       if (auto* target = hit.collider->object().get<ObjBase>()) row.emplace_back(target);
     ASSERT_GE(row.size(), 3);
     auto& pizza = SpawnSkillObject(PrefabsSkillName::PizzaBomba, kFrom).require<PizzaBomba>();
