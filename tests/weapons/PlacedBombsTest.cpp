@@ -159,7 +159,8 @@ TEST_F(PlacedBombs, ASlowPizzaIsKickedOnAlongItsWayAndAFastOneIsLeftAlone) {
 }
 
 TEST_F(PlacedBombs, ALaserCutsEverythingAlongItNotOnlyTheFirstAndAgainFromThePool) {
-  constexpr vec2 kFrom{kTarget.x - 12, kTarget.y};
+  // Out in the street, 20 to 36 short of a row of columns: only lasers of their full 40 cut all.
+  constexpr vec2 kFrom{kTarget.x - 28, kTarget.y};
   Object* first = nullptr;
   for (const char* round : {"fresh", "from the pool"}) {
     SCOPED_TRACE(round);
