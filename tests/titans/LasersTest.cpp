@@ -229,7 +229,8 @@ TEST_F(Lasers, TheSirenTitanCallsARainOfSixtyEightBombsOnItsMarkAfterThreeSecond
   ASSERT_TRUE(player().waitUntil([&] { return !spawners().empty(); }, 0.2));
   float calledIn = gameTime();
   Object& spawner = *spawners().front();
-  EXPECT_FLOAT_EQ(spawner.position().y, CameraShake::instance->GetTopPosInOriginalSize().y);
+  EXPECT_FLOAT_EQ(spawner.position().y, CameraShake::mainCam->object().position().y + 45)
+      << "the top of the view at its first size";
   EXPECT_FLOAT_EQ(spawner.position().x, titan.child("end").position().x);
 
   // A bomb back in the pool may be dropped again in the frame that it burst.

@@ -31,7 +31,7 @@ int Bursts(float scale) {
 }
 
 TEST_F(PlacedBombs, ARocketBurstsBetweenTenAndThirtyBelowTheTopOfTheView) {
-  float top = CameraShake::instance->GetTopPosInOriginalSize().y;
+  constexpr float top = 45;  // of the view at the start
   for (int rocket = 0; rocket < 6; ++rocket) {
     SCOPED_TRACE(rocket);
     Object& firework = SpawnSkillObject(PrefabsSkillName::FireWork, {{kOpenGround, -5}, 0});
