@@ -94,6 +94,7 @@ TEST_F(Crawlers, ASmallLaserHurtsNoMoreThanItsBudgetButThrowsAllInReach) {
       float lost = health[i] - blocks[i]->health;
       if (lost > 0) {
         ++hurt;
+        // The saucer's small laser deals 30 to 80 a block.
         EXPECT_GE(lost, 30 - 0.01f);
         EXPECT_LE(lost, 80 + 0.01f);
       }
