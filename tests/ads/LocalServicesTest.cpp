@@ -159,7 +159,7 @@ TEST_F(LocalServices, ALookupThatIsHeldOrSentToAnotherHostFailsAndIsRetried) {
   }
   engine::gameClock().timeScale = 1;
   EXPECT_TRUE(IsRetryWaiting());
-  EXPECT_GE(std::chrono::steady_clock::now() - start, ServiceSettings::kServerTimeout - 1s);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 14s) << "a server is given 15 s";
 }
 
 TEST_F(LocalServices, RemoteValuesReplaceTheDefaultsOnlyWhereTheyAreSound) {

@@ -13,7 +13,7 @@ namespace Vornak::Quenlor {
 namespace {
 
 constexpr int kMaps = 8;
-constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kGround = -30.88f;  // the flat ground's surface
 
 struct Placed {
   BlockBase* block;

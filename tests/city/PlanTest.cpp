@@ -1,7 +1,6 @@
 #include "city/Kinds.h"
 #include "city/Output.h"
 #include "city/Plan.h"
-#include "core/Ground.h"
 #include "core/MainMap.h"
 #include "engine/physics/Joint.h"
 #include "support/GameTest.h"
@@ -101,7 +100,7 @@ TEST_F(CityPlan, TheGameLoadsWhatWasPlanned) {
 
   const auto& blocks = MainMap::instance->MapLoadFromFile->children();
   ASSERT_EQ(blocks.size(), 3u);
-  const vec2 foot(blocks[0]->position().x, GroundLayer::GroundSurfaceYPos);
+  const vec2 foot(blocks[0]->position().x, -30.88f);  // on the flat ground
   EXPECT_THAT(blocks[0]->position(), IsNear(foot + vec2(0, 3), 0.001f));
   const auto& weld = blocks[1]->require<FixedJoint>();
   EXPECT_EQ(&weld.connectedBody()->object(), blocks[0]);

@@ -14,7 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kGround = -30.88f;  // the flat ground's surface
 
 std::vector<BlockBase*> Blocks() {
   return MainMap::instance->MapLoadFromFile->getInChildren<BlockBase>();
@@ -159,9 +159,9 @@ TEST_F(MapFiles, ABadOneIsOneErrorAndLeavesTheStartView) {
       {record(R"("pos": {"x": 1, "y": 1, "z": 1})"), R"(pos: unknown key "z")"},
       {record(R"("colour": 1)"), R"(unknown key "colour")"},
       // Too many to load in good time, or so many in one place that physics crawls.
-      {many(SaveData::kMostBlocks + 1, [](int i) { return vec2(i % 500, i / 500) * 2.f; }),
+      {many(5001, [](int i) { return vec2(i % 500, i / 500) * 2.f; }),
        "5001 blocks, but a map may hold at most 5000"},
-      {many(SaveData::kMostInOneSquare + 1, [](int i) { return vec2(3.f + 0.01f * float(i), 1); }),
+      {many(9, [](int i) { return vec2(3.f + 0.01f * float(i), 1); }),
        "[8]: more blocks than 8 stand in the square unit at (3, 1)"},
   };
   int number = 20;
@@ -187,7 +187,7 @@ TEST_F(MapFiles, EmptyMapsCrowdsUpToTheLimitAndJointsToThemselvesAreFine) {
   self["scale"]["x"] = -1;
   WriteAsset("Data/MapJson/map21.json", Json{{"jsonBlocks", {self}}}.dump());
   Json crowd = Json::array();
-  for (int i = 0; i < SaveData::kMostInOneSquare; ++i)
+  for (int i = 0; i < 8; ++i)  // as many as a square unit may hold
     crowd.push_back(BlockRecord("c", "BrickWall", vec2(3.f + 0.1f * float(i), 20)));
   WriteAsset("Data/MapJson/map22.json", Json{{"jsonBlocks", crowd}}.dump());
   player().load(20);
@@ -197,7 +197,7 @@ TEST_F(MapFiles, EmptyMapsCrowdsUpToTheLimitAndJointsToThemselvesAreFine) {
   player().wait(1);
   EXPECT_LT(Blocks().at(0)->object().position().y, -7);
   player().load(22);
-  EXPECT_EQ(Blocks().size(), SaveData::kMostInOneSquare);
+  EXPECT_EQ(Blocks().size(), 8);
 }
 
 TEST_F(MapFiles, AJointThatNamesNoBlockHoldsOnToTheGroundThoughBlocksHaveNoName) {

@@ -1,5 +1,4 @@
 #include "core/Audio.h"
-#include "core/GameConfig2.h"
 #include "core/PellFunction.h"
 #include "core/SavePlayerPrefs.h"
 #include "core/Spawn.h"
@@ -120,8 +119,11 @@ TEST_F(Sounds, StartAtTheFirstRunsVolumesAndNeverAboveFull) {
   EXPECT_EQ(volume(audioEnum::TitanPCShoot), 1);
 }
 
+// The limiter holds the mix under 0.95 of full scale.
+constexpr float kCeiling = 0.95f;
+
 TEST(Mix, TheLimiterLeavesQuietSoundAloneAndHoldsLoudSoundUnderFullScale) {
-  constexpr int kDelay = Limiter::kDelay;
+  constexpr int kDelay = 220;  // samples of look-ahead, 5 ms
   // Quiet sound, a loud burst long after it, and the quiet again long after that.
   std::vector<float> samples(80'000, 0.5f);
   samples[1] = -0.5f;
@@ -132,7 +134,7 @@ TEST(Mix, TheLimiterLeavesQuietSoundAloneAndHoldsLoudSoundUnderFullScale) {
   EXPECT_EQ(out[kDelay + 1], -0.5f);
   EXPECT_EQ(out[kDelay + 4000], 0.5f);
   EXPECT_NEAR(out.back(), 0.5f, 0.005f) << "back up 1.7 s later";
-  for (size_t i = 0; i < out.size(); ++i) ASSERT_LE(std::abs(out[i]), Limiter::kCeiling) << i;
+  for (size_t i = 0; i < out.size(); ++i) ASSERT_LE(std::abs(out[i]), kCeiling) << i;
   // Within the burst the gain holds still, so one sample keeps its ratio to the next.
   EXPECT_NEAR(out[kDelay + 5201] / out[kDelay + 5200], samples[5201] / samples[5200], 1e-4);
 }
@@ -147,9 +149,9 @@ TEST(Mix, TheLimiterTurnsALoudBassNoteDownWithoutBendingIt) {
       limiter.process({&sample, 1});
       if (i < 22050) continue;  // once it has settled
       lowest = std::min(lowest, limiter.gain()), highest = std::max(highest, limiter.gain());
-      ASSERT_LE(std::abs(sample), Limiter::kCeiling);
+      ASSERT_LE(std::abs(sample), kCeiling);
     }
-    EXPECT_NEAR(lowest, Limiter::kCeiling / 3, 0.01) << hz << " Hz";
+    EXPECT_NEAR(lowest, kCeiling / 3, 0.01) << hz << " Hz";
     EXPECT_LT(highest / lowest, 1.001) << hz << " Hz";
   }
 }
@@ -198,7 +200,7 @@ TEST_F(StoredValues, DefaultsAreWrittenOnlyOnceAndUnlockTimesMustBeWholeNumbers)
 }
 
 TEST_F(StoredValues, AnUnlockFromTheFutureLastsSevenDaysFromWhenItIsFirstRead) {
-  constexpr int64_t kWeek = GameConfig2::timeUnlockTitanCharacterWatchAds;
+  constexpr int64_t kWeek = 7 * 24 * 3600;
   // The year 5138.
   preferences().setString("TitanAlien_UnlockAtTotalSeconds", "99999999999");
   Restart();

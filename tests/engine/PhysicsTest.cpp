@@ -1,4 +1,3 @@
-#include "core/Ground.h"
 #include "core/TagAndLayer.h"
 #include "engine/physics/Forces.h"
 #include "engine/physics/Joint.h"
@@ -12,7 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kGround = -30.88f;  // the flat ground's surface
 
 class PhysicsTest : public RunningGameTest {
  protected:

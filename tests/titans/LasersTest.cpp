@@ -155,7 +155,7 @@ TEST_F(Lasers, TheWarriorTitanFiresInBurstsWithItsEyeLitAndItsHalberdReady) {
   for (size_t i = 1; i + 1 < runs.size(); ++i) {
     auto [on, seconds] = runs[i];
     SCOPED_TRACE(i);
-    Range expected = on ? ErlangShen::kBurst : ErlangShen::kPause;
+    Range expected = on ? Range{0.5f, 1.2f} : Range{0.35f, 0.75f};
     EXPECT_GE(seconds, expected.min - 0.02f);
     EXPECT_LE(seconds, expected.max + 0.04f);
   }
@@ -229,7 +229,8 @@ TEST_F(Lasers, TheSirenTitanCallsARainOfSixtyEightBombsOnItsMarkAfterThreeSecond
   ASSERT_TRUE(player().waitUntil([&] { return !spawners().empty(); }, 0.2));
   float calledIn = gameTime();
   Object& spawner = *spawners().front();
-  EXPECT_FLOAT_EQ(spawner.position().y, CameraShake::instance->GetTopPosInOriginalSize().y);
+  EXPECT_FLOAT_EQ(spawner.position().y, CameraShake::mainCam->object().position().y + 45)
+      << "the top of the view at its first size";
   EXPECT_FLOAT_EQ(spawner.position().x, titan.child("end").position().x);
 
   // A bomb back in the pool may be dropped again in the frame that it burst.
@@ -246,7 +247,7 @@ TEST_F(Lasers, TheSirenTitanCallsARainOfSixtyEightBombsOnItsMarkAfterThreeSecond
       now[bomb] = at.y;
       if (falling.contains(bomb) && at.y <= falling[bomb]) continue;
       ++fresh;
-      EXPECT_LE(std::abs(at.x - spawner.position().x), MostlySirenTitanFallingBombSpawn::radius);
+      EXPECT_LE(std::abs(at.x - spawner.position().x), 10) << "over a band 20 wide";
       EXPECT_LE(std::abs(at.y - spawner.position().y), 3);
     }
     if (fresh && !dropped) first = gameTime() - calledIn;

@@ -217,7 +217,7 @@ TEST_F(Melee, TheHammerHitsOnlyWhatItKnocksAwayFastAndAtMostOnceInAFifthOfASecon
   Floating(hammer.position() - vec2(0, 8));
   body.setVelocity({0, -40});
   player().wait(0.3);
-  EXPECT_GT(head.LastHit(), first + CameraManHammer::kCoolDown);
+  EXPECT_GT(head.LastHit(), first + 0.2f);
   EXPECT_EQ(blows(), 2);
 }
 
@@ -230,7 +230,7 @@ TEST_F(Melee, ASlashThrowsTheFirstTwentyTwoItFindsButNoTitanAndGoesBackToThePool
     SCOPED_TRACE(testing::Message() << row.plain << " plain, " << row.titans << " titans");
     Reset();
     // The slash strikes 20 ahead of where it starts; the bodies stand in a grid about that point.
-    vec2 centre = kSky + vec2(TiviManSlash::reach, 0);
+    vec2 centre = kSky + vec2(20, 0);
     std::vector<Body*> plain, titans;
     for (int i = 0; i < row.plain + row.titans; ++i) {
       vec2 at = centre + vec2(float(i % 6) * 2 - 5, float(i / 6) * 2 - 5);
@@ -241,7 +241,7 @@ TEST_F(Melee, ASlashThrowsTheFirstTwentyTwoItFindsButNoTitanAndGoesBackToThePool
     slash.require<TiviManSlash>().StartAttack();
     auto thrown = [](Body* body) {
       float speed = glm::length(body->velocity());
-      return speed > TiviManSlash::force * 0.84f && speed < TiviManSlash::force * 1.16f;
+      return speed > 200 * 0.84f && speed < 200 * 1.16f;  // 200, give or take 15%
     };
     EXPECT_EQ(std::ranges::count_if(plain, thrown), row.thrown);
     EXPECT_EQ(std::ranges::count_if(titans, thrown), 0);

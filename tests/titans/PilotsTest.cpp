@@ -16,7 +16,7 @@ namespace Vornak::Quenlor {
 
 namespace {
 
-constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kGround = -30.88f;  // the flat ground's surface
 /// Above the street between the first two towers, high enough that nothing is in reach.
 constexpr vec2 kSky{36, 20};
 /// Beside the second tower: to its left, and to its right.
@@ -191,6 +191,7 @@ TEST_F(Pilots, PushedTowardATowerFromEitherSideTheCannonsWreckIt) {
 TEST_F(Pilots, AHitOnAnyPartHoldsThePilotStillForAFifthOfASecondAndEachHitAgainProlongsIt) {
   auto& pilot = Drop<AstroDuchess>(SkillID::AstroDuchess, kSky);
   Body& body = *pilot.Up_BodyRb2;
+  constexpr float kPace = 30;  // her walking speed
   player().stick("MoveJoystick", {1, 0});
   player().wait(0.5);
   struct Case {
@@ -200,7 +201,7 @@ TEST_F(Pilots, AHitOnAnyPartHoldsThePilotStillForAFifthOfASecondAndEachHitAgainP
   for (const Case& row :
        {Case{"Head", {}}, Case{"Low_Arm2", {0.15}}, Case{"AstroDuchess", {0.1, 0.1}}}) {
     SCOPED_TRACE(row.part);
-    ASSERT_GT(body.velocity().x, pilot.moveSpeed * 0.9f);
+    ASSERT_GT(body.velocity().x, kPace * 0.9f);
     auto& part = pilot.object().name == row.part
                      ? pilot.object().require<AstroDuchessPartBase>()
                      : pilot.object().child<AstroDuchessPartBase>(row.part);
@@ -210,9 +211,9 @@ TEST_F(Pilots, AHitOnAnyPartHoldsThePilotStillForAFifthOfASecondAndEachHitAgainP
       part.Damage(5);
     }
     player().wait(0.15);
-    EXPECT_LT(body.velocity().x, pilot.moveSpeed * 0.5f);
+    EXPECT_LT(body.velocity().x, kPace * 0.5f);
     player().wait(0.1);
-    EXPECT_GT(body.velocity().x, pilot.moveSpeed * 0.9f);
+    EXPECT_GT(body.velocity().x, kPace * 0.9f);
   }
 }
 

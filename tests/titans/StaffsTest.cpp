@@ -94,7 +94,7 @@ TEST_F(StaffsWeaponTest, AThrownSwordPassesWhatIsNearAndTitansAndKnocksAwayWhatI
   player().frame();
   EXPECT_EQ(glm::length(near.rb2->velocity()), 0) << "unarmed for its first 10 units";
   EXPECT_EQ(glm::length(titan.rb2->velocity()), 0);
-  EXPECT_THAT(target.rb2->velocity(), IsNear(vec2(TitanPcSwords::forceToTarget, 0), 40));
+  EXPECT_THAT(target.rb2->velocity(), IsNear(vec2(400, 0), 40));
   EXPECT_EQ(target.health, 1000) << "it knocks, it does not cut";
   EXPECT_TRUE(std::ranges::any_of(PoolMgr::instance->effectHolder->children(), [](Object* effect) {
     return effect->isActive() && effect->name == "TitanPcSwordHit";

@@ -15,6 +15,8 @@ using Placer = MapEditorSetBlock;
 using testing::ElementsAre;
 using testing::SizeIs;
 
+constexpr float kSnap = 0.2f;  ///< Seconds of real time a block takes to snap onto its neighbour.
+
 constexpr std::string_view kPalette[] = {
     "BrickBlockButton", "SteelBlockButton", "WoodenBoxButton",    "BrickWallButton",
     "StoneWallButton",  "WoodenWallButton", "EliteRedIronButton", "TemperedGlassButton"};
@@ -146,7 +148,7 @@ class MapEditorTest : public GameTest {
     Drag(to);
     Lift(to);
     EXPECT_THAT(Placed(), SizeIs(before + 1));
-    player().wait(Placer::kSnapSeconds);
+    player().wait(kSnap);
     return *Placed().back();
   }
 
@@ -232,7 +234,7 @@ TEST_F(MapEditorTest, ABuilderPicksAKindPlacesBlocksSnapsOneOnAnotherAndGivesThe
   Lift(above);
   EXPECT_THAT(ShownLines(), SizeIs(0));
   Object& brick = *Placed().back();
-  game.wait(Placer::kSnapSeconds);
+  game.wait(kSnap);
   EXPECT_THAT(brick.position(), IsNear(wallAt + vec2(0, 2), 1e-3f));
   EXPECT_NEAR(std::remainder(brick.angle(), 90.f), 0, 1e-2f);
   EXPECT_LT(gameTime() - gameTimeBefore, 0.001f);
@@ -246,7 +248,7 @@ TEST_F(MapEditorTest, ABuilderPicksAKindPlacesBlocksSnapsOneOnAnotherAndGivesThe
   EXPECT_EQ(placer().connectBlock.get(), &brick);
   EXPECT_THAT(ShownLines(), SizeIs(0));
   Lift(onBrick);
-  game.wait(Placer::kSnapSeconds);
+  game.wait(kSnap);
   EXPECT_THAT(Placed().back()->position(), IsNear(brick.position() + vec2(0, 0.85f), 1e-3f));
 
   // The same button gives the kind up; the blocks stay where they were put.
@@ -280,7 +282,7 @@ TEST_F(MapEditorTest, ABlockAloneOrBesideAnotherShapeStaysAsPutAndALiftOverTheSc
   EXPECT_THAT(ShownLines(), SizeIs(0));
   EXPECT_EQ(placer().connectBlock.get(), nullptr);
   Lift(far);
-  player().wait(Placer::kSnapSeconds);
+  player().wait(kSnap);
   Object& alone = *Placed().back();
   EXPECT_THAT(alone.position(), IsNear(far, 1e-3f));
   EXPECT_FLOAT_EQ(alone.angle(), angle);
@@ -295,7 +297,7 @@ TEST_F(MapEditorTest, ABlockAloneOrBesideAnotherShapeStaysAsPutAndALiftOverTheSc
   Drag(beside);
   EXPECT_EQ(placer().connectBlock.get(), &round);
   Lift(beside);
-  player().wait(Placer::kSnapSeconds);
+  player().wait(kSnap);
   EXPECT_THAT(Placed().back()->position(), IsNear(beside, 1e-3f));
   EXPECT_THAT(MarkersOf(*Placed().back()), SizeIs(4));
 

@@ -280,9 +280,9 @@ class SkillBar : public GameTest {
 
 TEST_F(SkillBar, TheTabColumnIsAsTallAsItsTabsAndTheirSpacings) {
   Object& content = *scene().find("tagButtonsContent");
-  auto& grid = content.require<Grid>();
   float tabs = float(content.children().size());
-  EXPECT_FLOAT_EQ(content.require<Frame>().size().y, tabs * (grid.cell.y + grid.spacing.y));
+  // Cells 112 high, 16 apart, and no padding.
+  EXPECT_FLOAT_EQ(content.require<Frame>().size().y, tabs * (112 + 16));
 }
 
 TEST_F(SkillBar, AVeteranFindsTheBunkerBusterChosenOnlyAtTheFirstStartOfARun) {

@@ -258,7 +258,7 @@ TEST_F(LessonRules, TheOverlayIsMadeAtStartWhileALessonHasNeverBeenStarted) {
 
 TEST_F(LessonRules, AFirstUseWithoutTheOverlayIsMarkedAndItsLessonIsNeverGivenLater) {
   player();
-  preferences().setInt("tutorialComplete", Tutorial::kLessons);
+  preferences().setInt("tutorialComplete", 6);  // all six lessons
   Restart();
   Load();
   for (SkillID skill : kTaughtSkills) Activate(skill);

@@ -1,5 +1,4 @@
 #include "core/CameraShake.h"
-#include "core/Ground.h"
 #include "core/Spawn.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
@@ -136,7 +135,7 @@ TEST_F(Aircraft, TheJetClimbsAwayAtThirtyTwoDegreesAboveItsWayAndSpeedsUp) {
 
 TEST_F(Aircraft, AJetDivingTooLowPullsUpAndStopsFiring) {
   auto& jet = SpawnSkillObject(PrefabsSkillName::a10Warthog, vec2(0)).require<A10Plane>();
-  constexpr float kFloor = GroundLayer::GroundSurfaceYPos + 25;
+  constexpr float kFloor = -30.88f + 25;  // 25 above the flat ground
   jet.StartAttack({kTarget.x - 60, 20}, {kTarget.x - 20, -25});
   ASSERT_TRUE(player().waitUntil([&] { return jet.rb2->velocity() != vec2(0); }, 6));
   EXPECT_NEAR(jet.object().position().y, kFloor, 3.5f);

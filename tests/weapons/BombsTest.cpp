@@ -17,7 +17,7 @@ INSTANTIATE_TEST_SUITE_P(Bombs, EverySkill,
                          SkillCaseName);
 
 using Bombs = TowersTest;
-constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kGround = -30.88f;  // the flat ground's surface
 constexpr float kOpenGround = 36;
 
 TEST_F(Bombs, ABlastDamagesItsBudgetAndThrowsEverything) {
@@ -71,7 +71,7 @@ TEST_F(Bombs, AGliderThatMeetsNothingIsPutBackAfterTwentySecondsOfDiving) {
                                                                  vec2(0), true);
   glider.setAngle(180);
   glider.require<Body>().setAngularVelocity(0);
-  player().wait(MiniClusterBombs::kLongestDive - 0.5);
+  player().wait(19.5);
   ASSERT_TRUE(glider.isActive());
   EXPECT_GT(glider.position().y, 1000);
   player().wait(1);

@@ -1,4 +1,3 @@
-#include "core/Ground.h"
 #include "core/MainMap.h"
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
@@ -25,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Crawlers, EverySkill,
                          SkillCaseName);
 
 using Crawlers = TowersTest;
-constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kGround = -30.88f;  // the flat ground's surface
 /// Between the first two towers.
 constexpr float kOpenGround = 32;
 
@@ -95,8 +94,9 @@ TEST_F(Crawlers, ASmallLaserHurtsNoMoreThanItsBudgetButThrowsAllInReach) {
       float lost = health[i] - blocks[i]->health;
       if (lost > 0) {
         ++hurt;
-        EXPECT_GE(lost, AUFO::miniLaserDamager.x - 0.01f);
-        EXPECT_LE(lost, AUFO::miniLaserDamager.y + 0.01f);
+        // The saucer's small laser deals 30 to 80 a block.
+        EXPECT_GE(lost, 30 - 0.01f);
+        EXPECT_LE(lost, 80 + 0.01f);
       }
       Body* body = blocks[i]->object().get<Body>();
       thrown += body && std::abs(glm::length(body->velocity()) - 80) < 0.5f;

@@ -161,8 +161,8 @@ TEST_F(Creatures, VinesShareAPassOfThreeAndAHalfSecondsAmongTheirBlocksAndHitAtM
       for (BlockBase* block : listed) lost += block->maxHealth - block->health;
       return lost / 40;  // the damage of a hit
     };
-    // Past the looks at a list that was empty.
-    player().wait(2 * VinesSpearManager::kIdleLook + 1);
+    // Past the looks at a list that was empty, 8 s each.
+    player().wait(2 * 8 + 1);
     float before = hits();
     constexpr float kWindow = 14;
     player().wait(kWindow);

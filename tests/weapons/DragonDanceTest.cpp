@@ -72,7 +72,7 @@ TEST_F(Dragons, TheBodyKeepsToTheHeadsTrackAtAnySpeed) {
     dance.speed = speed * 2;
     player().wait(2);
     const auto& parts = head.bodyParts;
-    float spacing = 20 * head.deltaDistanceCachePos;
+    constexpr float spacing = 20 * 0.14f;  // 20 samples, 0.14 apart, from part to part
     // The newest sample: the head has since moved on by a step.
     vec2 ahead = head.lastHeadPos;
     for (size_t k = 0; k < parts.size(); ++k) {

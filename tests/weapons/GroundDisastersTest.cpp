@@ -17,7 +17,7 @@ INSTANTIATE_TEST_SUITE_P(GroundDisasters, EverySkill,
                          SkillCaseName);
 
 using GroundDisasters = TowersTest;
-constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kGround = -30.88f;  // the flat ground's surface
 
 std::vector<BlockBase*> BlocksNear(vec2 centre, float radius) {
   std::vector<BlockBase*> found;

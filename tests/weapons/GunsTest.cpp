@@ -1,4 +1,3 @@
-#include "core/GameConfig2.h"
 #include "core/Ground.h"
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
@@ -13,7 +12,7 @@ namespace Vornak::Quenlor {
 
 namespace {
 
-constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kGround = -30.88f;  // the flat ground's surface
 /// Between the first two towers.
 constexpr vec2 kOpenGround{36, kGround + 3};
 
@@ -219,7 +218,9 @@ TEST_F(Guns, ALightBallThatNeverGrowsBurstsAfterTenSecondsInItsOwnColour) {
   ASSERT_EQ(balls.size(), 1);
   Object& ball = *balls[0];
   Color color = ball.child<SpriteRenderer>("mainSprite").color;
-  EXPECT_TRUE(std::ranges::count(GameConfig2::lightGunBulletColor, color));
+  constexpr std::array kColours{Color::rgb(0x6AFF1C), Color::rgb(0xFFE086), Color::rgb(0xFF4E58),
+                                Color::rgb(0x34FFF4), Color::rgb(0xBF63E7)};
+  EXPECT_TRUE(std::ranges::count(kColours, color)) << "one of the light gun's five";
   player().wait(9.9);
   EXPECT_TRUE(ball.isActive());
   player().wait(0.2);

@@ -1,5 +1,4 @@
 #include "core/CameraShake.h"
-#include "core/Ground.h"
 #include "core/Spawn.h"
 #include "engine/render/Lines.h"
 #include "support/SkillTest.h"
@@ -19,7 +18,7 @@ INSTANTIATE_TEST_SUITE_P(
     SkillCaseName);
 
 using PlacedBombs = TowersTest;
-constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kGround = -30.88f;  // the flat ground's surface
 constexpr float kOpenGround = 36;
 
 /// The active firework bursts of that scale.
@@ -32,7 +31,7 @@ int Bursts(float scale) {
 }
 
 TEST_F(PlacedBombs, ARocketBurstsBetweenTenAndThirtyBelowTheTopOfTheView) {
-  float top = CameraShake::instance->GetTopPosInOriginalSize().y;
+  constexpr float top = 45;  // of the view at the start
   for (int rocket = 0; rocket < 6; ++rocket) {
     SCOPED_TRACE(rocket);
     Object& firework = SpawnSkillObject(PrefabsSkillName::FireWork, {{kOpenGround, -5}, 0});
@@ -160,13 +159,14 @@ TEST_F(PlacedBombs, ASlowPizzaIsKickedOnAlongItsWayAndAFastOneIsLeftAlone) {
 }
 
 TEST_F(PlacedBombs, ALaserCutsEverythingAlongItNotOnlyTheFirstAndAgainFromThePool) {
-  constexpr vec2 kFrom{kTarget.x - 12, kTarget.y};
+  // Out in the street, 20 to 36 short of a row of columns: only lasers of their full 40 cut all.
+  constexpr vec2 kFrom{kTarget.x - 28, kTarget.y};
   Object* first = nullptr;
   for (const char* round : {"fresh", "from the pool"}) {
     SCOPED_TRACE(round);
     Reset();
     std::vector<Handle<ObjBase>> row;
-    for (const RayHit& hit : physics().raycastAll(kFrom, {1, 0}, PizzaBomba::maxDistanceSlice))
+    for (const RayHit& hit : physics().raycastAll(kFrom, {1, 0}, 40))
       if (auto* target = hit.collider->object().get<ObjBase>()) row.emplace_back(target);
     ASSERT_GE(row.size(), 3);
     auto& pizza = SpawnSkillObject(PrefabsSkillName::PizzaBomba, kFrom).require<PizzaBomba>();

@@ -1,5 +1,4 @@
 #include "core/Audio.h"
-#include "core/Ground.h"
 #include "support/SkillTest.h"
 #include "weapons/sky/LightingBall.h"
 
@@ -41,7 +40,7 @@ TEST_F(SkyDisasters, ATornadoAtATimeEndsItsCourseWhereTheFingerTapped) {
         most = std::max(most, tornadoes.size());
         if (tornadoes.empty()) return last.has_value();
         last = tornadoes.front()->position().x;
-        EXPECT_NEAR(tornadoes.front()->position().y, GroundLayer::GroundSurfaceYPos, 1.5f);
+        EXPECT_NEAR(tornadoes.front()->position().y, -30.88f, 1.5f);  // on the flat ground
         return false;
       },
       40));
@@ -55,7 +54,7 @@ TEST_F(SkyDisasters, ABallLightningIsLetLooseUnderTheFingerButNeverUnderground) 
     vec2 tap;
     float y;
   };
-  constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+  constexpr float kGround = -30.88f;  // the flat ground's surface
   for (const Case& row : std::initializer_list<Case>{
            {"in the air", {30, 10}, 10},
            {"under the ground", {30, kGround - 6}, kGround},

@@ -1,4 +1,3 @@
-#include "core/Ground.h"
 #include "core/MainMap.h"
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
@@ -253,7 +252,7 @@ TEST_F(Strange, TheGravityWeaponTakesATapAtMostEachSevenTenthsOfASecond) {
     EXPECT_EQ(beams(), count) << after;
   }
   for (Object* beam : FindActive("GravityEffect")) {
-    EXPECT_NEAR(beam->position().y, GroundLayer::GroundSurfaceYPos, 1e-3f);
+    EXPECT_NEAR(beam->position().y, -30.88f, 1e-3f);  // on the flat ground
     EXPECT_TRUE(beam->require<GravityEffect>().inRenovationProcess);
   }
 }

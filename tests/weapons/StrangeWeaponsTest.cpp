@@ -77,8 +77,9 @@ TEST_F(StrangeWeapons, AMeteoriteBurstsAFewDozenUnitsAboveWhatLiesBelowAndShower
     EXPECT_EQ(heard(audioEnum::MeteorExplode), bursting);
     EXPECT_EQ(explosions(), exploded + 1);
     float height = meteorite.object().position().y - below;
-    EXPECT_GE(height, MeteoriteBlock::lookAhead.min - 1.5f);
-    EXPECT_LE(height, MeteoriteBlock::lookAhead.max + 1.5f);
+    // It looks 27 to 40 ahead, and bursts when that finds a building or the ground.
+    EXPECT_GE(height, 27 - 1.5f);
+    EXPECT_LE(height, 40 + 1.5f);
     size_t fragments = FindActive("MeteoriteBlockChidren").size();
     EXPECT_GE(fragments, 7);
     EXPECT_LE(fragments, 10);

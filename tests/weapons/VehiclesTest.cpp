@@ -1,5 +1,4 @@
 #include "core/CameraShake.h"
-#include "core/Ground.h"
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
 #include "engine/render/Graphics.h"
@@ -24,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(Vehicles, EverySkill,
                          SkillCaseName);
 
 using MilitaryVehicles = TowersTest;
-constexpr float kGround = GroundLayer::GroundSurfaceYPos;
+constexpr float kGround = -30.88f;  // the flat ground's surface
 /// The middle of the second tower's roof.
 constexpr vec2 kRoof{64, kGround + 23};
 
@@ -67,7 +66,7 @@ TEST_F(MilitaryVehicles, ATankShellDealsItsDamage) {
   Object& shell = SpawnSkillObject(PrefabsSkillName::TankBullet, vec2(0));
   shell.require<BulletBase>().SetStart({20, kGround + 2.3f}, {1, 0}, 1);
   ASSERT_TRUE(player().waitUntil([&] { return !shell.isActive(); }, 0.5));
-  EXPECT_EQ(target.health, target.maxHealth - DataBullet::tankBulletDame);
+  EXPECT_EQ(target.health, 240);  // a shell takes 60 of the wreck's 300
 }
 
 TEST_F(MilitaryVehicles, ARocketPassesThroughTheTargetOfItsThrowAndATargetOnTheRailIsLobbed) {
@@ -84,7 +83,7 @@ TEST_F(MilitaryVehicles, ARocketPassesThroughTheTargetOfItsThrowAndATargetOnTheR
   rocket.setPosition(rail);
   rocket.setParent(PoolMgr::instance->skillObjHolder);
   rocket.require<RocketArtilleryMissile>().LaunchThis(launcher.ThrowProjectile(target));
-  player().wait(glm::distance(rail, target) / RocketArtilleryTruck::throwSpeed);
+  player().wait(glm::distance(rail, target) / 20);  // a rocket makes 20 a second on average
   EXPECT_THAT(rocket.position(), IsNear(target, 1));
 }
 

@@ -179,7 +179,7 @@ TEST_F(Acid, TakesHalfTheHealthAtMostOnceASecondAndCoversTheBlockOnce) {
   wall.IStartErosive(false);
   player().wait(0.9);
   wall.IStartErosive(false);
-  EXPECT_EQ(wall.health, wall.maxHealth / 2);
+  EXPECT_EQ(wall.health, 55);  // half a stone wall's 110
   EXPECT_EQ(wall.mainSprite->color.r, 0.5f);
   ASSERT_EQ(wall.object().findAll("AcidTexture").size(), 1);
   EXPECT_EQ(wall.object().child<SpriteRenderer>("AcidTexture").size, vec2(0.64, 4));

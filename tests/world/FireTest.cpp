@@ -60,7 +60,7 @@ TEST_F(Fire, DarkensAndHurtsWithTheFlamesSwitchedOff) {
   wall.IStartBurn();
   player().wait(7.6);
   EXPECT_FALSE(FlamesOn(wall));
-  EXPECT_EQ(wall.health, wall.maxHealth - 60);
+  EXPECT_EQ(wall.health, 110 - 60);  // of a stone wall's 110
   EXPECT_NEAR(wall.mainSprite->color.r, Color::rgb(0x575757).r, 1e-4);
 }
 

@@ -1,4 +1,3 @@
-#include "core/Ground.h"
 #include "core/PoolMgr.h"
 #include "core/TagAndLayer.h"
 #include "engine/physics/Forces.h"
@@ -10,7 +9,7 @@
 namespace Vornak::Quenlor {
 namespace {
 
-constexpr float kStreet = GroundLayer::GroundSurfaceYPos;
+constexpr float kStreet = -30.88f;  // the flat ground's surface
 /// A person's head is this far above its soles.
 constexpr float kHeadHeight = 3.1f;
 
