@@ -208,6 +208,17 @@ TEST_F(StrangeWeapons, TheSwordThrowsSparksWhateverTheEffectsSetting) {
   }
 }
 
+TEST_F(StrangeWeapons, ChoosingAnotherSkillTakesBackEverySlashStillOut) {
+  Choose(SkillID::LaserSword);
+  // In the sky over the towers, where the blades meet nothing.
+  for (int i = 0; i < 2; ++i)
+    player().swipe(0.1, {kTarget + vec2(-20, 40), kTarget + vec2(20, 40)});
+  ASSERT_EQ(FindActive("LaserSwordSlash").size(), 2);
+  Choose(SkillID::Yo_Yo);
+  player().wait(1);
+  EXPECT_EQ(FindActive("LaserSwordSlash").size(), 0);
+}
+
 TEST_F(StrangeWeapons, AtMostFiveYoYosWhirrAndOnlyThoseThatDidMakeRoomWhenTheyGo) {
   struct Case {
     int yoyos;
