@@ -244,6 +244,23 @@ TEST_F(Strange, AGateLeftHalfPlacedShrinksAwayAndATapAfterAPairStartsANewOne) {
   EXPECT_FALSE(TeleportManager::instance->currenTeleportGate);
 }
 
+TEST_F(Strange, AMapChangeTakesAHalfPlacedGateAndTheNextTapStartsANewOne) {
+  Choose(SkillID::TeleportGate);
+  auto gates = [] { return FindActive("TeleportGate").size(); };
+  player().tap(kOpenSky);
+  ASSERT_EQ(gates(), 1);
+  Reset();
+  ASSERT_EQ(gates(), 0);
+  Choose(SkillID::TeleportGate);
+  player().tap(kOpenSky);
+  EXPECT_EQ(gates(), 1);
+  player().tap(kOpenSky + vec2(30, 0));
+  player().wait(0.5);
+  ASSERT_EQ(gates(), 1);
+  auto& gate = FindActive("TeleportGate").front()->require<TeleportGate>();
+  EXPECT_TRUE(gate.TeleportSuckCl2->isEnabled()) << "the second tap opened it";
+}
+
 TEST_F(Strange, TheGravityWeaponTakesATapAtMostEachSevenTenthsOfASecond) {
   Choose(SkillID::GravityWeapon);
   auto beams = [] { return FindActive("GravityEffect").size(); };
