@@ -61,6 +61,32 @@ TEST_F(People, OneWalksBackAndForthBetweenTwoWallsAndTurnsAtEach) {
   EXPECT_LT(most, 6.5f);
 }
 
+// Furniture stands in the rooms, where the turn ray, which sees only walls, cannot find it: people
+// walk on in front of it.
+TEST_F(People, OneWalksOnPastFurnitureInItsWay) {
+  Wall(-11);
+  Wall(11);
+  struct Piece {
+    const char* path;
+    float x, halfHeight;
+  };
+  std::vector<std::pair<const char*, Object*>> pieces;
+  for (const Piece& piece : std::initializer_list<Piece>{{"Blocks/Refrigerator", -3, 1.92f},
+                                                         {"Blocks/FilingCabinet", 3, 1.5f}})
+    pieces.emplace_back(piece.path, &Spawn(piece.path, {piece.x, kStreet + piece.halfHeight}));
+  HumanControl& person = Person(0);
+  std::map<const char*, bool> passed;
+  for (double t = 0; t < 30; t += 1 / 60.) {
+    player().frame();
+    // Beyond it, seen from the middle of the street.
+    for (auto [path, piece] : pieces) {
+      const float x = piece->position().x;
+      passed[path] |= (person.object().position().x - x) * glm::sign(x) > 2;
+    }
+  }
+  for (auto [path, piece] : pieces) EXPECT_TRUE(passed[path]) << path;
+}
+
 // The head carries the person's place: a turn re-poses the body under it and leaves it there,
 // rather than sending it back to where the person was made.
 TEST_F(People, ATurnLeavesItWhereItIs) {
