@@ -87,6 +87,40 @@ TEST_F(People, OneWalksOnPastFurnitureInItsWay) {
   for (auto [path, piece] : pieces) EXPECT_TRUE(passed[path]) << path;
 }
 
+// A table beside the chair is in reach of the sitter's hips as well. Which of the two a search
+// finds first depends on where they stand and which was made first, so there are many of them.
+TEST_F(People, ASitterWithATableInReachSitsOnItsChair) {
+  struct Sitter {
+    Object *chair, *table, *hips;
+  };
+  std::vector<Sitter> sitters;
+  for (int i = 0; i < 30; ++i) {
+    const float x = -120 + 8.f * float(i);
+    auto table = [&] {
+      return &Make(fmt::format(R"({{"extends": "Blocks/WoodenTable", "position": [{}, {}]}})",
+                               x - 3.2f, kStreet + 1));
+    };
+    Object* first = i % 2 ? table() : nullptr;
+    Object& chair = Make(fmt::format(
+        R"({{"extends": "Blocks/WoodenChairs", "position": [{}, {}], "scale": [-1, 1]}})", x,
+        kStreet + 1.37f));
+    Object* second = first ? first : table();
+    Object& seat = Spawn("Human/HumanInChair", {x, kStreet + 1.37f});
+    sitters.push_back({&chair, second, &seat.child("Low_Body")});
+  }
+  for (const Sitter& sitter : sitters) {
+    std::vector<Collider*> reach =
+        physics().overlapCircle(sitter.hips->position(), 2, TagAndLayer::decorateLayerMask);
+    ASSERT_TRUE(
+        std::ranges::any_of(reach, [&](Collider* c) { return &c->object() == sitter.table; }));
+  }
+  player().wait(1);
+  for (const Sitter& sitter : sitters) {
+    EXPECT_TRUE(sitter.chair->find("seat")) << sitter.chair->position().x;
+    EXPECT_FALSE(sitter.table->find("seat")) << sitter.chair->position().x;
+  }
+}
+
 // The head carries the person's place: a turn re-poses the body under it and leaves it there,
 // rather than sending it back to where the person was made.
 TEST_F(People, ATurnLeavesItWhereItIs) {
