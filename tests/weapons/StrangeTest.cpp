@@ -228,6 +228,29 @@ TEST_F(Strange, ABombThroughAGateComesOutOfTheOtherPortAtTheMirroredOffset) {
   }
 }
 
+// What a hook took out of the world in this step still has its entry into the gate told.
+TEST_F(Strange, ABombThatTheBlackHoleTakesAsItEntersAGateGoesBackToThePool) {
+  for (bool holeFirst : {true, false}) {
+    SCOPED_TRACE(holeFirst ? "the hole made first" : "the gate made first");
+    Reset();
+    auto hole = [] {
+      SpawnSkillObject(PrefabsSkillName::BlackHole, kOpenSky).require<BlackHole>().StartBlackHole();
+    };
+    if (holeFirst) hole();
+    Choose(SkillID::TeleportGate);
+    player().tap(kOpenSky);
+    player().tap(kOpenSky + vec2(60, 0));
+    player().wait(0.5);
+    if (!holeFirst) hole();
+    player().frame();
+    for (PrefabsSkillName kind : kBombs) {
+      auto& bomb = SpawnSkillObject(kind, {kOpenSky, 0}).require<BombBase>();
+      player().wait(0.1);
+      EXPECT_FALSE(bomb.isActive()) << nameOf(kind);
+    }
+  }
+}
+
 TEST_F(Strange, AGateLeftHalfPlacedShrinksAwayAndATapAfterAPairStartsANewOne) {
   Choose(SkillID::TeleportGate);
   auto gates = [] { return FindActive("TeleportGate").size(); };
