@@ -180,8 +180,8 @@ TEST_F(Lasers, TheWarriorsEyeFadesOnlyTheWayTheLastPushOrLetGoSends) {
   Aim(vec2(0));
   player().frame();
   float brightest = 0;
-  for (float let = eye.color.a, end = gameTime() + 2.5f; gameTime() < end; player().frame())
-    brightest = std::max(brightest, eye.color.a - let);
+  for (float letGo = eye.color.a, end = gameTime() + 2.5f; gameTime() < end; player().frame())
+    brightest = std::max(brightest, eye.color.a - letGo);
   EXPECT_LE(brightest, 0) << "it brightened after the let-go";
   EXPECT_EQ(eye.color.a, 0);
 

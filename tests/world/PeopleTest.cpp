@@ -96,17 +96,17 @@ TEST_F(People, ASitterWithATableInReachSitsOnItsChair) {
   std::vector<Sitter> sitters;
   for (int i = 0; i < 30; ++i) {
     const float x = -120 + 8.f * float(i);
-    auto table = [&] {
+    auto makeTable = [&] {
       return &Make(fmt::format(R"({{"extends": "Blocks/WoodenTable", "position": [{}, {}]}})",
                                x - 3.2f, kStreet + 1));
     };
-    Object* first = i % 2 ? table() : nullptr;
+    Object* table = i % 2 ? makeTable() : nullptr;
     Object& chair = Make(fmt::format(
         R"({{"extends": "Blocks/WoodenChairs", "position": [{}, {}], "scale": [-1, 1]}})", x,
         kStreet + 1.37f));
-    Object* second = first ? first : table();
+    if (!table) table = makeTable();
     Object& seat = Spawn("Human/HumanInChair", {x, kStreet + 1.37f});
-    sitters.push_back({&chair, second, &seat.child("Low_Body")});
+    sitters.push_back({&chair, table, &seat.child("Low_Body")});
   }
   for (const Sitter& sitter : sitters) {
     std::vector<Collider*> reach =
