@@ -102,6 +102,32 @@ TEST_F(TouchFlows, ATouchThatBeginsOnAButtonIsNoSwipeWhereverItGoes) {
   EXPECT_EQ(SkillObjects(), 0);
 }
 
+// The finger left over from a pinch ends a touch whose beginning the manager never saw.
+TEST_F(TouchFlows, AFingerLeftOverFromAPinchEndsNoSwipe) {
+  auto meteorites = [] { return FindActive("MeteoriteBlock").size(); };
+  Choose(SkillID::Meteorite);
+  Touch(player(), kTarget, 0, {{6, 0}, {10, 10}, {10, 10}, {10, 10}, {10, 10}}, 0.5);
+  ASSERT_EQ(meteorites(), 1);
+  const Camera& camera = *CameraShake::mainCam;
+  vec2 left = camera.worldToScreen(kTarget + vec2(-10, 30)),
+       right = camera.worldToScreen(kTarget + vec2(10, 30));
+  input().fingerDown(7, left);
+  input().fingerDown(8, right);
+  player().frame();
+  for (int frame = 0; frame < 10; ++frame) {
+    input().fingerMove(7, left += vec2(-4, 0));
+    input().fingerMove(8, right += vec2(4, 0));
+    player().frame();
+  }
+  input().fingerUp(7, left);
+  player().frame();
+  input().fingerMove(8, right += vec2(4, 0));
+  player().frame();
+  input().fingerUp(8, right);
+  player().frame();
+  EXPECT_EQ(meteorites(), 1);
+}
+
 TEST_F(TouchFlows, TheSwitchKeepsOneManagerOnAndShowsTheNameAsItIsSpelt) {
   auto managersOn = [] {
     std::vector<SkillID> on;

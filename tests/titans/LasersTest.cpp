@@ -171,6 +171,30 @@ TEST_F(Lasers, TheWarriorTitanFiresInBurstsWithItsEyeLitAndItsHalberdReady) {
   EXPECT_FALSE(charge.isPlaying()) << "only at its very first attack";
 }
 
+// Each push or let-go takes over the eye's glow from the fade that was running.
+TEST_F(Lasers, TheWarriorsEyeFadesOnlyTheWayTheLastPushOrLetGoSends) {
+  Object& titan = Drop(SkillID::ErlangShen);
+  auto& eye = titan.child<SpriteRenderer>("glowEye");
+  Aim({1, 0.1f});
+  player().wait(0.15);
+  Aim(vec2(0));
+  player().frame();
+  float brightest = 0;
+  for (float letGo = eye.color.a, end = gameTime() + 2.5f; gameTime() < end; player().frame())
+    brightest = std::max(brightest, eye.color.a - letGo);
+  EXPECT_LE(brightest, 0) << "it brightened after the let-go";
+  EXPECT_EQ(eye.color.a, 0);
+
+  Aim({1, 0.1f});
+  player().wait(1);
+  Aim(vec2(0));
+  player().wait(0.3);
+  ASSERT_LT(eye.color.a, 1);
+  Aim({1, 0.1f});
+  player().wait(2.5);
+  EXPECT_FLOAT_EQ(eye.color.a, 1);
+}
+
 TEST_F(Lasers, TheHalberdStrikesOnlyInAttackModeWithFastBlowsAtMostFiveTimesASecond) {
   Object& pole = Make(R"({
     "name": "halberd", "layer": "weapon",

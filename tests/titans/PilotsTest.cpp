@@ -5,6 +5,7 @@
 #include "engine/physics/Joint.h"
 #include "skills/SkillsToggle.h"
 #include "support/SkillTest.h"
+#include "titans/MeleeHit.h"
 #include "titans/pilots/AstroDuchess.h"
 #include "titans/pilots/AstroPartBase.h"
 #include "titans/pilots/AstroToilet.h"
@@ -253,6 +254,18 @@ TEST_F(Pilots, ABlastHurtsAPilotAsItHurtsATitan) {
   Object& charge = SpawnSkillObject(PrefabsSkillName::C4, pilot.Up_BodyRb2->object().position());
   charge.require<C4>().Trigger();
   EXPECT_GT(hurt(), 0);
+}
+
+TEST_F(Pilots, ATitansHammerHurtsAPilotAsItHurtsATitan) {
+  auto& pilot = Drop<AstroToilet>(SkillID::AstroToilet, kSky);
+  player().wait(0.5);
+  auto hurt = [parts = pilot.object().getInChildren<ObjBase>()] {
+    return std::ranges::any_of(parts, [](ObjBase* part) { return part->health < part->maxHealth; });
+  };
+  ASSERT_FALSE(hurt());
+  const vec2 at = pilot.Up_BodyRb2->object().position();
+  StrikingHead::kHit.Strike(at, vec3(at - vec2(3, 0), 0));
+  EXPECT_TRUE(hurt());
 }
 
 TEST_F(Pilots, TheChaosThrowsWhatItKeptAlongTheStickAndOnlyAHoldOfOverASecondIsHeard) {

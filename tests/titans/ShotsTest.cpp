@@ -296,6 +296,20 @@ TEST_F(Shots, ARocketThatMeetsNothingGoesOffAfterFiveSeconds) {
   EXPECT_TRUE(player().waitUntil([&] { return !rocket.isActive(); }, 2));
 }
 
+// Its flame is drawn behind it, so it must lead with its nose whichever way its launcher faces.
+TEST_F(Shots, ARocketFliesNoseFirstFromEitherSide) {
+  for (bool fromLeft : {true, false}) {
+    SCOPED_TRACE(fromLeft ? "from the left" : "from the right");
+    Object& rocket = SpawnSkillObject(PrefabsSkillName::AstroGToiletRocket, {{92, 20}, 0.f});
+    rocket.require<AstroGToiletRocket>().SetStart(fromLeft);
+    player().wait(0.2);
+    Object& drawing = rocket.child("mainSprite");
+    vec2 nose = drawing.toWorld({1, 0}) - drawing.toWorld({0, 0});
+    EXPECT_GT(glm::dot(nose, rocket.require<Body>().velocity()), 0);
+    EXPECT_TRUE(player().waitUntil([&] { return !rocket.isActive(); }, 7));
+  }
+}
+
 }  // namespace
 
 }  // namespace Vornak::Quenlor

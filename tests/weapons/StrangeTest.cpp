@@ -227,6 +227,29 @@ TEST_F(Strange, ABombThroughAGateComesOutOfTheOtherPortAtTheMirroredOffset) {
   }
 }
 
+// What a hook took out of the world in this step still has its entry into the gate told.
+TEST_F(Strange, ABombThatTheBlackHoleTakesAsItEntersAGateGoesBackToThePool) {
+  for (bool holeFirst : {true, false}) {
+    SCOPED_TRACE(holeFirst ? "the hole made first" : "the gate made first");
+    Reset();
+    auto hole = [] {
+      SpawnSkillObject(PrefabsSkillName::BlackHole, kOpenSky).require<BlackHole>().StartBlackHole();
+    };
+    if (holeFirst) hole();
+    Choose(SkillID::TeleportGate);
+    player().tap(kOpenSky);
+    player().tap(kOpenSky + vec2(60, 0));
+    player().wait(0.5);
+    if (!holeFirst) hole();
+    player().frame();
+    for (PrefabsSkillName kind : kBombs) {
+      auto& bomb = SpawnSkillObject(kind, {kOpenSky, 0}).require<BombBase>();
+      player().wait(0.1);
+      EXPECT_FALSE(bomb.isActive()) << nameOf(kind);
+    }
+  }
+}
+
 TEST_F(Strange, AGateLeftHalfPlacedShrinksAwayAndATapAfterAPairStartsANewOne) {
   Choose(SkillID::TeleportGate);
   auto gates = [] { return FindActive("TeleportGate").size(); };
@@ -241,6 +264,23 @@ TEST_F(Strange, AGateLeftHalfPlacedShrinksAwayAndATapAfterAPairStartsANewOne) {
   player().wait(0.4);
   EXPECT_EQ(gates(), 1);
   EXPECT_FALSE(TeleportManager::instance->currenTeleportGate);
+}
+
+TEST_F(Strange, AMapChangeTakesAHalfPlacedGateAndTheNextTapStartsANewOne) {
+  Choose(SkillID::TeleportGate);
+  auto gates = [] { return FindActive("TeleportGate").size(); };
+  player().tap(kOpenSky);
+  ASSERT_EQ(gates(), 1);
+  Reset();
+  ASSERT_EQ(gates(), 0);
+  Choose(SkillID::TeleportGate);
+  player().tap(kOpenSky);
+  EXPECT_EQ(gates(), 1);
+  player().tap(kOpenSky + vec2(30, 0));
+  player().wait(0.5);
+  ASSERT_EQ(gates(), 1);
+  auto& gate = FindActive("TeleportGate").front()->require<TeleportGate>();
+  EXPECT_TRUE(gate.TeleportSuckCl2->isEnabled()) << "the second tap opened it";
 }
 
 TEST_F(Strange, TheGravityWeaponTakesATapAtMostEachSevenTenthsOfASecond) {

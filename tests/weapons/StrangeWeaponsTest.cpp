@@ -2,6 +2,7 @@
 
 #include "core/Audio.h"
 #include "core/CameraShake.h"
+#include "core/MainMap.h"
 #include "core/PoolMgr.h"
 #include "core/SavePlayerPrefs.h"
 #include "core/Spawn.h"
@@ -96,6 +97,26 @@ TEST_F(StrangeWeapons, AMeteoriteThatMeetsNothingIsPutBackAfterTenSecondsForTheN
   player().wait(0.2);
   EXPECT_FALSE(first.isActive());
   EXPECT_EQ(&LaunchMeteorite({0, 20}, {40, 25}), &first);
+}
+
+// Zoomed in at an end of the map, the edge of a view of the start size, where it comes in, lies
+// beyond the border: it crosses the border above the towers and flies on.
+TEST_F(StrangeWeapons, AMeteoriteFromTheSideFliesOnAcrossTheBorder) {
+  for (bool fromLeft : {true, false}) {
+    SCOPED_TRACE(fromLeft ? "from the left" : "from the right");
+    player().look(fromLeft ? -1000 : 1000, {}, 20);
+    const CameraShake& camera = *CameraShake::instance;
+    const float way = fromLeft ? 1 : -1,
+                x = (camera.GetLeftPosButOriginalSize().x + camera.GetRightPosButOriginalSize().x) /
+                    2;
+    const float border = (fromLeft ? MainMap::leftBorderPos : MainMap::rightBorderPos)->x;
+    MeteoriteBlock& meteorite = LaunchMeteorite({x - 10 * way, 10}, {x + 10 * way, 10});
+    ASSERT_LT((meteorite.object().position().x - border) * way, -30) << "it comes in from outside";
+    EXPECT_FALSE(player().waitUntil([&] { return meteorite.bombInfo.isExplode; }, 1))
+        << "burst at " << meteorite.object().position().x << ", the border at " << border;
+    EXPECT_GT((meteorite.object().position().x - border) * way, 10);
+    player().wait(10);
+  }
 }
 
 /// Puts a finger down on the world point `from`, moves it a little to begin the drag, and then by
@@ -207,6 +228,17 @@ TEST_F(StrangeWeapons, TheSwordThrowsSparksWhateverTheEffectsSetting) {
     EXPECT_TRUE(player().waitUntil([] { return !FindActive("LaserSwordSpark").empty(); }, 0.5));
     Reset();
   }
+}
+
+TEST_F(StrangeWeapons, ChoosingAnotherSkillTakesBackEverySlashStillOut) {
+  Choose(SkillID::LaserSword);
+  // In the sky over the towers, where the blades meet nothing.
+  for (int i = 0; i < 2; ++i)
+    player().swipe(0.1, {kTarget + vec2(-20, 40), kTarget + vec2(20, 40)});
+  ASSERT_EQ(FindActive("LaserSwordSlash").size(), 2);
+  Choose(SkillID::Yo_Yo);
+  player().wait(1);
+  EXPECT_EQ(FindActive("LaserSwordSlash").size(), 0);
 }
 
 TEST_F(StrangeWeapons, AtMostFiveYoYosWhirrAndOnlyThoseThatDidMakeRoomWhenTheyGo) {

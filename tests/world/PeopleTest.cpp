@@ -60,6 +60,66 @@ TEST_F(People, OneWalksBackAndForthBetweenTwoWallsAndTurnsAtEach) {
   EXPECT_LT(most, 6.5f);
 }
 
+// Furniture stands in the rooms, where the turn ray, which sees only walls, cannot find it: people
+// walk on in front of it.
+TEST_F(People, OneWalksOnPastFurnitureInItsWay) {
+  Wall(-11);
+  Wall(11);
+  struct Piece {
+    const char* path;
+    float x, halfHeight;
+  };
+  std::vector<std::pair<const char*, Object*>> pieces;
+  for (const Piece& piece : std::initializer_list<Piece>{{"Blocks/Refrigerator", -3, 1.92f},
+                                                         {"Blocks/FilingCabinet", 3, 1.5f}})
+    pieces.emplace_back(piece.path, &Spawn(piece.path, {piece.x, kStreet + piece.halfHeight}));
+  HumanControl& person = Person(0);
+  std::map<const char*, bool> passed;
+  for (double t = 0; t < 30; t += 1 / 60.) {
+    player().frame();
+    // Beyond it, seen from the middle of the street.
+    for (auto [path, piece] : pieces) {
+      const float x = piece->position().x;
+      passed[path] |= (person.object().position().x - x) * glm::sign(x) > 2;
+    }
+  }
+  for (auto [path, piece] : pieces) EXPECT_TRUE(passed[path]) << path;
+}
+
+// A table beside the chair is in reach of the sitter's hips as well. Which of the two a search
+// finds first depends on where they stand and which was made first, so there are many of them.
+TEST_F(People, ASitterWithATableInReachSitsOnItsChair) {
+  struct Sitter {
+    Object *chair, *table, *hips;
+  };
+  std::vector<Sitter> sitters;
+  for (int i = 0; i < 30; ++i) {
+    const float x = -120 + 8.f * float(i);
+    auto makeTable = [&] {
+      return &Make(fmt::format(R"({{"extends": "Blocks/WoodenTable", "position": [{}, {}]}})",
+                               x - 3.2f, kStreet + 1));
+    };
+    Object* table = i % 2 ? makeTable() : nullptr;
+    Object& chair = Make(fmt::format(
+        R"({{"extends": "Blocks/WoodenChairs", "position": [{}, {}], "scale": [-1, 1]}})", x,
+        kStreet + 1.37f));
+    if (!table) table = makeTable();
+    Object& seat = Spawn("Human/HumanInChair", {x, kStreet + 1.37f});
+    sitters.push_back({&chair, table, &seat.child("Low_Body")});
+  }
+  for (const Sitter& sitter : sitters) {
+    std::vector<Collider*> reach =
+        physics().overlapCircle(sitter.hips->position(), 2, TagAndLayer::decorateLayerMask);
+    ASSERT_TRUE(
+        std::ranges::any_of(reach, [&](Collider* c) { return &c->object() == sitter.table; }));
+  }
+  player().wait(1);
+  for (const Sitter& sitter : sitters) {
+    EXPECT_TRUE(sitter.chair->find("seat")) << sitter.chair->position().x;
+    EXPECT_FALSE(sitter.table->find("seat")) << sitter.chair->position().x;
+  }
+}
+
 // The head carries the person's place: a turn re-poses the body under it and leaves it there,
 // rather than sending it back to where the person was made.
 TEST_F(People, ATurnLeavesItWhereItIs) {

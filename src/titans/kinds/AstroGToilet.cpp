@@ -166,7 +166,6 @@ void AstroGToiletRocket::disableThis() {
   bombInfo.cl2->setEnabled(false);
   bombInfo.rb2->setKind(BodyKind::Static);
   mainSprite->setActive(false);
-  fireTrail->stop();
   stopTweens(object());
   if (object().isActive()) start(WailForTrailClear());
 }

@@ -218,7 +218,6 @@ Routine ErlangShen::UpdateBigLaserAuto(float delayTime) {
 void ErlangShen::StopFire() {
   eyeBeam.Show(false);
   eyeBeam.hit->stop();
-  stopTweens(*glowEye);
   tween(Handle<Renderer>(glowEye.get())).fade(0, 2).ease(Ease::InSine);
   StopAllTimedRoutines();
 }

@@ -24,7 +24,8 @@ void TeleportSuck::onTriggerEnter(Collider& other) {
     logInfo("TeleportSuck2: {}", entering.name);
     entering.setPosition(vec3(target, 0));
   }
-  // A trail would draw the jump across the sky. A collider without a body moves by itself.
+  // A trail would draw the jump across the sky. A collider that an earlier hook of this step took
+  // out of the world, as the black hole does a bomb, has no body: it moves by itself.
   Object& moved = other.body() ? other.body()->object() : entering;
   for (TrailRenderer* trail : moved.getInChildren<TrailRenderer>()) trail->clear();
   if (auto* block = entering.get<BlockBase>()) {
