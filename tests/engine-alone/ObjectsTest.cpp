@@ -1,5 +1,6 @@
 #include "engine/scene/OneInScene.h"
 #include "support/EngineTest.h"
+#include "support/Probe.h"
 
 namespace engine {
 
@@ -9,11 +10,14 @@ class EngineObjects : public EngineTest {};
 
 TEST_F(EngineObjects, NamesAreSearchedLevelByLevel) {
   Object& root = make(R"({"name": "root", "children": [
-      {"name": "branch", "children": [{"name": "glow", "tag": "deep"}]},
+      {"name": "branch", "children": [{"name": "glow", "tag": "deep", "components": {"Probe": {}}}]},
       {"name": "glow", "tag": "shallow", "active": false}]})");
   EXPECT_EQ(root.find("glow")->tag, "shallow") << "a nearer level first, active or not";
   ASSERT_EQ(root.findAll("glow").size(), 2u);
   EXPECT_EQ(root.findAll("glow").at(1)->tag, "deep");
+  EXPECT_THAT(root.findAll<Probe>("glow"),
+              testing::ElementsAre(root.findAll("glow").at(1)->get<Probe>()))
+      << "only those that have one";
   EXPECT_EQ(root.find("root"), &root) << "itself included";
   EXPECT_EQ(root.find("none"), nullptr);
   EXPECT_THROW(root.child("none"), ContentError);
