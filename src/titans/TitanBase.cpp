@@ -2,7 +2,6 @@
 
 #include "core/Audio.h"
 #include "core/CameraTouchEvent.h"
-#include "core/PellFunction.h"
 #include "core/Spawn.h"
 #include "engine/particles/Particles.h"
 #include "titans/TitanPanel.h"
