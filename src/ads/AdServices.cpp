@@ -13,8 +13,7 @@ namespace TorvFramework {
 REGISTER_COMPONENT(AdServices);
 
 void AdServices::onCreate() {
-  if (instance) return;
-  instance = this;
+  if (!claimPlace()) return;
   const std::filesystem::path& dataFolder = engine::preferences().dataFolder();
   settings = ServiceSettings::Read(dataFolder / "settings.json");
 

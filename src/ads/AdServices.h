@@ -10,14 +10,14 @@
 #include "ads/services/DirectNetwork.h"
 #include "ads/services/MediationNetwork.h"
 #include "ads/services/RemoteConfigService.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/OneInScene.h"
 
 namespace TorvFramework {
 
 /// What stands behind each outside service, and the settings of the deployment. A service that has
 /// not been set by the time of creation gets the built-in one. The components that use the services
-/// at their own creation sit below this one in the scene.
-class AdServices : public engine::Component {
+/// at their own creation sit below this one in the scene. A second copy stays, without effect.
+class AdServices : public engine::OneInScene<AdServices, engine::SecondCopy::standsAside> {
  public:
   /// A density-independent unit is a pixel at this many dots an inch.
   static constexpr float kBaselineDpi = 160;
@@ -39,7 +39,7 @@ class AdServices : public engine::Component {
   void onCreate() override;
 
  private:
-  static inline engine::Handle<AdServices> instance;
+  using OneInScene::instance;
 };
 
 }  // namespace TorvFramework

@@ -43,13 +43,13 @@ std::map<AdsMgr::UnitKey, std::string> ReadUnits(std::string_view text) {
 }  // namespace
 
 void AdsMgr::onCreate() {
-  if (instance) return object().destroy();
+  if (!admitted()) return;
   timeEnterGame = engine::gameTime();
   AnalyticsLogMgr::LogEvent("OpenGame");
   CreateAdapters(LoadDataAds());
   start(ieCheckInitAds());
   start(ieShowFirstOpenAd(kFirstOpenAdDelay));
-  instance = this;
+  takePlace();
 }
 
 bool AdsMgr::LoadDataAds() {

@@ -10,12 +10,13 @@
 #include "ads/AdsConfig.h"
 #include "ads/AdsTypes.h"
 #include "ads/BaseAds.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/OneInScene.h"
 
 /// The one place where the game asks for adverts. It reads the table of advert units, starts the
 /// two networks once the machine is online, hands each request to the adapter of the network that
 /// it names, and asks for an app-open advert after start and whenever the player comes back.
-class AdsMgr : public engine::Component {
+/// A second copy destroys itself before touching anything.
+class AdsMgr : public engine::OneInScene<AdsMgr, engine::SecondCopy::destroysItself> {
  public:
   using Callback = TorvFramework::BaseAds::Callback;
   using UnitKey = std::tuple<AdsNetwork, AdsType, AdditionAdsType, AdsTierLevel, AdsPlatform>;
@@ -38,8 +39,6 @@ class AdsMgr : public engine::Component {
       visit("idIOS", idIOS);
     }
   };
-
-  static inline engine::Handle<AdsMgr> instance;
 
   /// Shows nothing if no advert is ready or it is too soon for one. The callbacks run in a later
   /// frame, if at all: `onReward` for a rewarded advert, `onClose` for an interstitial.

@@ -21,8 +21,7 @@ constexpr float kRetryDelay = 120;
 bool CheckIpLocation::IsChinaCountry() { return engine::preferences().getInt(kChinaKey) == 1; }
 
 void CheckIpLocation::onCreate() {
-  if (instance) return object().destroy();
-  instance = this;
+  if (!claimPlace()) return;
   URL_CHECK_LOCATION = AdServices::Get().settings.CountryLookupUrl();
   if (!URL_CHECK_LOCATION.empty()) GetCurrrentIpLocation();
 }

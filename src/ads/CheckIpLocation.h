@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/net/HttpRequest.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/OneInScene.h"
 
 /// Asks a web service once a run for the player's country, and remembers whether it is China. It
 /// tries again until it gets an answer. Without an address in the settings it asks nobody.
-class CheckIpLocation : public engine::Component {
+/// A second copy destroys itself.
+class CheckIpLocation
+    : public engine::OneInScene<CheckIpLocation, engine::SecondCopy::destroysItself> {
  public:
-  static inline engine::Handle<CheckIpLocation> instance;
-
   /// As last looked up, in this run or an earlier one.
   static bool IsChinaCountry();
 

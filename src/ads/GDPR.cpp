@@ -11,7 +11,7 @@ REGISTER_COMPONENT(GDPR);
 
 void GDPR::onCreate() {
   RequestConsendForm();
-  instance = this;
+  takePlace();
 }
 
 void GDPR::RequestConsendForm() {

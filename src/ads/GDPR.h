@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "ads/services/ConsentService.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/OneInScene.h"
 
 /// Loads the consent form at start, so that it is at hand when the menu asks for it.
-class GDPR : public engine::Component {
+/// A second copy takes the place.
+class GDPR : public engine::OneInScene<GDPR, engine::SecondCopy::takesOver> {
  public:
-  static inline engine::Handle<GDPR> instance;
-
   /// Does nothing unless the form has loaded and the player has yet to answer.
   void ShowConsendForm();
 

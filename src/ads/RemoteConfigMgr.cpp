@@ -16,9 +16,7 @@ const std::map<RemoteConfigKey, RemoteConfigService::NamedValue>
         {RemoteConfigKey::UseWaterfallReward, {"UseWaterfallReward", false}},
     };
 
-void RemoteConfigMgr::onCreate() {
-  if (!instance) instance = this;
-}
+void RemoteConfigMgr::onCreate() { claimPlace(); }
 
 void RemoteConfigMgr::LoadDefaultConfig() {
   std::vector<RemoteConfigService::NamedValue> defaults;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ads/AdServices.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/OneInScene.h"
 
 namespace TorvFramework {
 
@@ -22,10 +22,10 @@ enum class RemoteConfigKey {
 
 /// The values that a server may change, with their defaults. They are fetched once a run and read
 /// anew at each decision.
-class RemoteConfigMgr : public engine::Component {
+/// A second copy stays, without effect.
+class RemoteConfigMgr
+    : public engine::OneInScene<RemoteConfigMgr, engine::SecondCopy::standsAside> {
  public:
-  static inline engine::Handle<RemoteConfigMgr> instance;
-
   void LoadDefaultConfig();
   void UpdateConfig() { FetchDataAsync(); }
 

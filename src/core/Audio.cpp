@@ -183,10 +183,6 @@ bool Audio::AudioClipInfo::AtLeastASoundPlay() const {
   return std::ranges::any_of(audioSource, &Voice::isPlaying);
 }
 
-void Audio::onCreate() {
-  if (!DestroyIfSecondCopy()) Singleton::onCreate();
-}
-
 void Audio::InitAudioClip() {
   for (const SoundRow& row : kSounds) {
     auto path = fmt::format("AudioClip/{}", row.clip.empty() ? nameOf(row.sound) : row.clip);

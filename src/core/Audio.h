@@ -11,7 +11,7 @@ namespace Vornak::Quenlor {
 
 /// Plays the game's sounds from one table. Each sound has a cooldown, which swallows requests that
 /// come too soon, and as many voices as it has ever needed to overlap itself.
-class Audio : public Singleton<Audio> {
+class Audio : public Singleton<Audio, SecondCopy::destroysItself> {
  public:
   /// Which of the player's two volumes scales a sound.
   enum class AudioType { normal, button, effect };
@@ -55,8 +55,6 @@ class Audio : public Singleton<Audio> {
   void PlayFireSpearSound();
   void StopSound(audioEnum clipID);
   void StopAllSounds();
-
-  void onCreate() override;
 
  private:
   void CheckSoundListEnumNotInit() const;

@@ -13,19 +13,6 @@ namespace Vornak::Quenlor {
 
 /// Small helpers that the whole game uses.
 struct PellFunction {
-  /// Breadth first, `t` included, active or not. For a child that must exist, `Object::child`
-  /// says which template lacks it.
-  static Object* FindFirstChildWithName(Object& t, std::string_view name) { return t.find(name); }
-  static std::vector<Object*> FindAllChildrenWithName(Object& t, std::string_view name) {
-    return t.findAll(name);
-  }
-  template <class C>
-  static std::vector<C*> FindAllChildrenWithName(Object& t, std::string_view name) {
-    std::vector<C*> found;
-    for (Object* match : t.findAll(name))
-      if (C* component = match->get<C>()) found.push_back(component);
-    return found;
-  }
   static Object& GetBigestParent(Object& t) {
     return t.parent() ? GetBigestParent(*t.parent()) : t;
   }

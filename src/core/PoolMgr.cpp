@@ -67,9 +67,7 @@ void PoolMgr::read(Fields& fields) {
   fields.read("sheetsOfEffects", sheetsOfEffects);
 }
 
-void PoolMgr::onCreate() {
-  if (DestroyIfSecondCopy()) return;
-  Singleton::onCreate();
+void PoolMgr::InitOnAwakeFuction() {
   for (const Sprite* sprite : sheetsOfEffects) graphics().bringInSoon(*sprite->sheet);
   effectHolder = object().child("effectHolder");
   skillObjHolder = object().child("skillObjHolder");

@@ -34,7 +34,7 @@ class PoolMember : public Component {
 
 /// Keeps what comes and goes often (skill objects and effects) for reuse, knows their templates by
 /// name, and has the three holders under which they are parked while they are out.
-class PoolMgr : public Singleton<PoolMgr> {
+class PoolMgr : public Singleton<PoolMgr, SecondCopy::destroysItself> {
  public:
   Handle<Object> effectHolder, skillObjHolder, breakPartHolder;
 
@@ -52,7 +52,9 @@ class PoolMgr : public Singleton<PoolMgr> {
   void DespawnAllPool();
 
   void read(Fields& fields) override;
-  void onCreate() override;
+
+ protected:
+  void InitOnAwakeFuction() override;
 
  private:
   /// Sheets, named by a sprite of each, that the effects draw from: they are read at start, ahead

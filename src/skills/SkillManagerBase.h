@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "engine/input/Input.h"
+#include "engine/scene/OneInScene.h"
 #include "skills/SkillID.h"
 
 namespace Vornak::Quenlor {
@@ -79,21 +80,14 @@ class SkillManager : public Component {
   Handle<Object> attackCircle;
 };
 
-/// A manager of which the scene has one.
+/// A manager of which the scene has one: a second copy destroys itself, and logs nothing.
 template <class T, class Base = SkillManager>
-class SkillManagerBase : public Base {
+class SkillManagerBase : public OneInScene<T, SecondCopy::destroysItself, Base> {
  public:
-  using Base::Base;
-
-  static inline Handle<T> instance;
+  using OneInScene<T, SecondCopy::destroysItself, Base>::OneInScene;
 
   void onCreate() override {
-    if (instance) {
-      this->object().destroy();
-      return;
-    }
-    instance = static_cast<T*>(this);
-    this->InitInAwake();
+    if (this->claimPlace()) this->InitInAwake();
   }
 };
 

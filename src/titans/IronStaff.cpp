@@ -1,7 +1,6 @@
 #include "titans/IronStaff.h"
 
 #include "core/Audio.h"
-#include "core/PellFunction.h"
 #include "core/PoolMgr.h"
 #include "core/TagAndLayer.h"
 #include "titans/TitanBase.h"
@@ -17,7 +16,7 @@ void IronStaff::onCreate() {
   damagerLayer = TagAndLayer::GetCameraManHammerDamagerLayer();
   damagerPos = &object().child("damagerPos");
   rb2 = object().require<Body>();
-  ironStaffTrail = PellFunction::FindFirstChildWithName(object(), "ironStaffTrail");
+  ironStaffTrail = object().find("ironStaffTrail");
   if (ironStaffTrail) ironStaffTrail->setActive(false);
 }
 

@@ -39,7 +39,7 @@ const MeleeHit StrikingHead::kHit{.damage = {20, 60},
                                   .wholePush = true,
                                   .mask = TagAndLayer::GetCameraManHammerDamagerLayer()};
 
-void StrikingHead::onCreate() { damagerPos = &NamedObject(object(), "damagerPos"); }
+void StrikingHead::onCreate() { damagerPos = &object().child("damagerPos"); }
 
 void StrikingHead::onContact(const Contact& contact) {
   Body* other = contact.other.body();

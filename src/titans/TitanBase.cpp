@@ -2,7 +2,6 @@
 
 #include "core/Audio.h"
 #include "core/CameraTouchEvent.h"
-#include "core/PellFunction.h"
 #include "core/Spawn.h"
 #include "engine/particles/Particles.h"
 #include "titans/TitanPanel.h"
@@ -76,8 +75,7 @@ void TitanBase::InitComponents() {
   for (TitanPartBase* part : object().getInChildren<TitanPartBase>()) part->SetTitan(*this);
   head = Handle<ConstantForce>(object().require<ConstantForce>());
   auto muscle = [this](std::string_view name) {
-    return Handle<ConstantForce>(
-        PellFunction::FindFirstChildWithName(object(), name)->require<ConstantForce>());
+    return Handle<ConstantForce>(object().child<ConstantForce>(name));
   };
   upLeg1 = muscle("Up_Leg1");
   upLeg2 = muscle("Up_Leg2");
@@ -90,10 +88,10 @@ void TitanBase::InitComponents() {
     partsHj2.emplace_back(joint);
     originalPartsHjPos.push_back(joint->object().localPosition3());
   }
-  for (Object* found : PellFunction::FindAllChildrenWithName(object(), "glow"))
+  for (Object* found : object().findAll("glow"))
     if (auto* sprite = found->get<SpriteRenderer>()) glow.emplace_back(sprite);
-  electricEffect = PellFunction::FindFirstChildWithName(object(), "electricEffect");
-  hitWaterEffect = PellFunction::FindFirstChildWithName(object(), "hitWaterEffect");
+  electricEffect = object().find("electricEffect");
+  hitWaterEffect = object().find("hitWaterEffect");
 }
 
 void TitanBase::InitShortCircuitWithWater() {
@@ -401,8 +399,7 @@ void TitanBase::Teleport(vec2 pos) {
 
 void TitanFlyBase::InitComponents() {
   TitanBase::InitComponents();
-  if (Object* found = PellFunction::FindFirstChildWithName(object(), "engineEffect"))
-    engineEffect = found->get<Particles>();
+  if (Object* found = object().find("engineEffect")) engineEffect = found->get<Particles>();
   headRb2 = object().require<Body>();
 }
 

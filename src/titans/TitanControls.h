@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/PellFunction.h"
 #include "core/Prelude.h"
 
 namespace Vornak::Quenlor {
@@ -16,18 +15,6 @@ inline bool InDeadZone(vec2 d) { return std::abs(d.x) < 0.3f && std::abs(d.y) < 
 inline bool Moved(vec2 d, vec2 last) { return dot(d - last, d - last) >= 1e-10f; }
 
 }  // namespace TitanStick
-
-/// A named descendant of a titan, a shot or a companion, which its template must give.
-inline Object& NamedObject(Object& root, std::string_view name) {
-  Object* found = PellFunction::FindFirstChildWithName(root, name);
-  if (!found) throw ContentError("{}: no object \"{}\"", root.describe(), name);
-  return *found;
-}
-
-template <class T>
-Handle<T> NamedChild(Object& root, std::string_view name) {
-  return Handle<T>(NamedObject(root, name).require<T>());
-}
 
 /// Moves a hand target toward `centre` + `d` × `reach`, by `speed` × frame time of the way (at most
 /// all of it), in the plane z = 0. The arm follows the target through its own joints.

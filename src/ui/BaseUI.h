@@ -1,22 +1,20 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/scene/OneInScene.h"
 
 namespace Vornak::Quenlor {
 
 /// Base of a screen that the scene has one of. A second copy says so in the error log and takes no
 /// part.
 template <class T>
-class BaseUI : public Component {
+class BaseUI : public OneInScene<T, SecondCopy::standsAside> {
  public:
-  static inline Handle<T> instance;
-
   void onCreate() override {
-    if (instance) {
-      logError("have 2 instance is Create: {}", object().name);
+    if (!this->claimPlace()) {
+      logError("have 2 instance is Create: {}", this->object().name);
       return;
     }
-    instance = static_cast<T*>(this);
     GetUIComponents();
     SetUIEvents();
   }

@@ -47,8 +47,7 @@ void SetBlockMode::InitOnAwakeFuction() {
   selectBlockButton = &resources().requireTemplate("UIResources/selectBlockButton");
   clickMoveLayer = TagAndLayer::GetClickToMoveLayer();
   object().child<Button>("closeSetBlockButton").onClick.add(*this, [this] { OnButtonClose(); });
-  mainUIInGame =
-      PellFunction::FindFirstChildWithName(PellFunction::GetBigestParent(object()), "mainUIInGame");
+  mainUIInGame = PellFunction::GetBigestParent(object()).find("mainUIInGame");
 
   for (const Template* block : resources().findTemplates("Blocks")) {
     const auto* kind = block->get<ObjBase>();

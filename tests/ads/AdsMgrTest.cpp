@@ -1,4 +1,8 @@
+#include "ads/AdServices.h"
 #include "ads/AdsMgr.h"
+#include "ads/CheckIpLocation.h"
+#include "ads/GDPR.h"
+#include "ads/RemoteConfigMgr.h"
 #include "ads/ScriptedServices.h"
 #include "engine/Application.h"
 
@@ -76,6 +80,34 @@ TEST_F(AdsMgrTest, ASecondCopyRemovesItselfWithoutTouchingAnything) {
   player().wait(4);
   EXPECT_FALSE(second);
   EXPECT_EQ(AdsMgr::instance, first);
+  EXPECT_THAT(reports->Take(), IsEmpty());
+}
+
+TEST_F(AdsMgrTest, ASecondCopyOfAServiceBesideItKeepsToTheRuleOfItsClass) {
+  struct Case {
+    std::string_view component;
+    engine::Component* (*instance)();
+    bool takesOver, stays;
+  };
+  const Case cases[] = {
+      {"AdServices", [] -> engine::Component* { return &AdServices::Get(); }, false, true},
+      {"RemoteConfigMgr", [] -> engine::Component* { return RemoteConfigMgr::instance.get(); },
+       false, true},
+      {"CheckIpLocation", [] -> engine::Component* { return CheckIpLocation::instance.get(); },
+       false, false},
+      {"GDPR", [] -> engine::Component* { return GDPR::instance.get(); }, true, true},
+  };
+  Start();
+  for (const Case& c : cases) {
+    const engine::Component* first = c.instance();
+    ASSERT_TRUE(first) << c.component;
+    const engine::Handle second =
+        Make(fmt::format(R"({{"components": {{"{}": {{}}}}}})", c.component));
+    const engine::Component* copy = second->components().front().get();
+    player().frame();
+    EXPECT_EQ(bool(second), c.stays) << c.component;
+    EXPECT_EQ(c.instance(), c.takesOver ? copy : first) << c.component;
+  }
   EXPECT_THAT(reports->Take(), IsEmpty());
 }
 

@@ -1,12 +1,15 @@
 #include "core/Audio.h"
-#include "core/PellFunction.h"
+#include "core/PoolMgr.h"
 #include "core/SavePlayerPrefs.h"
 #include "core/Spawn.h"
 #include "engine/audio/Channels.h"
 #include "engine/audio/Limiter.h"
 #include "engine/storage/Preferences.h"
 #include "skills/LockSkillData.h"
+#include "skills/SkillsToggle.h"
+#include "skills/managers/C4Manager.h"
 #include "support/GameTest.h"
+#include "ui/UIMain.h"
 
 namespace Vornak::Quenlor {
 
@@ -211,14 +214,39 @@ TEST_F(StoredValues, AnUnlockFromTheFutureLastsSevenDaysFromWhenItIsFirstRead) {
   EXPECT_LT(LockSkillData::RemainTimeUnlock(SkillID::TitanAlien), 0);
 }
 
-using Helpers = RunningGameTest;
+using Services = RunningGameTest;
 
-TEST_F(Helpers, NamesAreSearchedLevelByLevel) {
-  Object& root = Make(R"({"children": [{"children": [{"name": "glow", "tag": "deep"}]},
-                                       {"name": "glow", "tag": "shallow", "active": false}]})");
-  EXPECT_EQ(PellFunction::FindFirstChildWithName(root, "glow")->tag, "shallow");
-  EXPECT_EQ(PellFunction::FindAllChildrenWithName(root, "glow").at(1)->tag, "deep");
-  EXPECT_EQ(PellFunction::FindFirstChildWithName(root, root.name), &root);
+TEST_F(Services, ASecondCopyKeepsToTheRuleOfItsClass) {
+  using Instance = Component* (*)();
+  struct Case {
+    std::string_view component, fields;
+    Instance instance;  ///< The class's `instance`, where the test can name the class.
+    bool takesOver, stays, complains;
+  };
+  const Case cases[] = {
+      {"Audio", "{}", [] -> Component* { return Audio::instance.get(); }, false, false, false},
+      {"PoolMgr", "{}", [] -> Component* { return PoolMgr::instance.get(); }, false, false, false},
+      {"C4Manager", R"({"skillID": "C4"})", [] -> Component* { return C4Manager::instance.get(); },
+       false, false, false},
+      {"WukongDrop", R"({"skillID": "Wukong"})", nullptr, false, false, false},
+      {"UIMain", "{}", [] -> Component* { return UIMain::instance.get(); }, false, true, true},
+      // Last, as the bare copy takes over.
+      {"SkillsToggle", "{}", [] -> Component* { return SkillsToggle::instance.get(); }, true, true,
+       false},
+  };
+  for (const Case& c : cases) {
+    const Component* first = c.instance ? c.instance() : nullptr;
+    if (c.instance) ASSERT_TRUE(first) << c.component;
+    Handle<Object> second = Make(
+        fmt::format(R"({{"name": "second", "components": {{"{}": {}}}}})", c.component, c.fields));
+    const Component* copy = second->components().front().get();
+    player().frame();
+    EXPECT_EQ(bool(second), c.stays) << c.component;
+    if (c.instance) EXPECT_EQ(c.instance(), c.takesOver ? copy : first) << c.component;
+    const std::vector<std::string> complaints{"have 2 instance is Create: second"};
+    EXPECT_EQ(TakeErrors(), c.complains ? complaints : std::vector<std::string>{}) << c.component;
+    if (second && !c.takesOver) second->destroy();
+  }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class Shots : public TowersTest {
 
   static int Played(audioEnum clip) { return Audio::instance->soundList.at(clip).TimesStarted(); }
   static Object& Part(TitanBase& titan, std::string_view name) {
-    return NamedObject(titan.object(), name);
+    return titan.object().child(name);
   }
   void Attack(vec2 d) { player().stick("AttackJoystick", d); }
   void Walk(vec2 d) { player().stick("MoveJoystick", d); }

@@ -39,7 +39,7 @@ class ScreenWaves {
   /// The wave's id, or 0 if a `speed` that is not above 0 leaves it unstarted.
   uint64_t start(vec2 centre, float speed, const Curve& radius, const Curve& amplitude,
                  const Curve& width);
-  /// Ends that wave at once; nothing if it has ended already.
+  /// Ends that wave at once; nothing if it has ended already, or for 0.
   void stop(uint64_t id);
   /// Of those still running at `now`, in pixels, for a view that takes the world to pixels from
   /// the bottom left by `toScreen` on a screen `height` pixels high.

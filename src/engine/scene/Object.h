@@ -72,6 +72,14 @@ class Object final : public Tracked {
     Object* found = find(name);
     return found ? found->get<T>() : nullptr;
   }
+  /// The components on the descendants of that name that have one, in the order of `findAll`.
+  template <class T>
+  std::vector<T*> findAll(std::string_view name) {
+    std::vector<T*> found;
+    for (Object* match : findAll(name))
+      if (T* component = match->get<T>()) found.push_back(component);
+    return found;
+  }
 
   /// Calls `visit` on itself and its descendants, each before its children.
   void forEachInTree(Search search, const std::function<void(Object&)>& visit);

@@ -49,7 +49,6 @@ class TaskHandle {
   TaskHandle(Task& task) : task_(task) {}
 
   explicit operator bool() const { return task_ && task_->isRunning(); }
-  /// Safe on an empty handle.
   /// Safe on an empty handle and on one whose task has ended.
   void stop() {
     if (*this) task_->stop();

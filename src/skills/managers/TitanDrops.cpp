@@ -47,19 +47,9 @@ class TitanDropBase : public SkillManager {
 
 /// Each titan's dropper is one of these, and the scene has one of each.
 template <class T>
-class TitanDrop : public TitanDropBase {
- public:
-  static inline Handle<T> instance;
-
-  void onCreate() override {
-    if (instance) {
-      object().destroy();
-      return;
-    }
-    instance = static_cast<T*>(this);
-    InitInAwake();
-    LoadTitanPrefabs();
-  }
+class TitanDrop : public SkillManagerBase<T, TitanDropBase> {
+ protected:
+  void InitInAwake() override { this->LoadTitanPrefabs(); }
 };
 
 // The class's name stands where a type is named, and cannot be put in parentheses.

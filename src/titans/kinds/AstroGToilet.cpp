@@ -1,6 +1,7 @@
 #include "titans/kinds/AstroGToilet.h"
 
 #include "core/Audio.h"
+#include "core/PellFunction.h"
 #include "core/Spawn.h"
 #include "engine/particles/Particles.h"
 #include "titans/kinds/TitanShot.h"
@@ -20,12 +21,12 @@ constexpr float kEngineRest = 5;
 
 void AstroGToilet::InitComponents() {
   TitanBase::InitComponents();
-  rocketAxis = NamedObject(object(), "rocketAxis");
-  handMove = NamedObject(object(), "handMove");
-  handMoveFromCenter = NamedObject(object(), "Up_Arm2");
-  rocket1 = NamedChild<AstroGToiletGun>(object(), "rocket1");
-  rocket2 = NamedChild<AstroGToiletGun>(object(), "rocket2");
-  overlapSmoke = NamedChild<Particles>(object(), "overlapSmoke");
+  rocketAxis = object().child("rocketAxis");
+  handMove = object().child("handMove");
+  handMoveFromCenter = object().child("Up_Arm2");
+  rocket1 = object().child<AstroGToiletGun>("rocket1");
+  rocket2 = object().child<AstroGToiletGun>("rocket2");
+  overlapSmoke = object().child<Particles>("overlapSmoke");
 }
 
 void AstroGToilet::StartMove() {
@@ -74,7 +75,7 @@ void AstroGToilet::TitanVoice() { Audio::instance->PlaySound(audioEnum::AstroGTo
 
 void AstroGToiletGun::read(Fields& fields) { fields.read("delay", delay); }
 
-void AstroGToiletGun::onCreate() { spawn = NamedChild<Particles>(object(), "spawn"); }
+void AstroGToiletGun::onCreate() { spawn = object().child<Particles>("spawn"); }
 
 void AstroGToiletGun::StartGun() {
   stopAllRoutines();
@@ -114,8 +115,8 @@ void AstroGToiletRocket::read(Fields& fields) { fields.read("noise", noise); }
 
 void AstroGToiletRocket::InitComponents() {
   BombBase::InitComponents();
-  mainSprite = NamedObject(object(), "mainSprite");
-  fireTrail = NamedChild<Particles>(object(), "fireTrail");
+  mainSprite = object().child("mainSprite");
+  fireTrail = object().child<Particles>("fireTrail");
   if (*fireTrailLifeTime == 0)
     fireTrailLifeTime = PellFunction::GetParticleLongestLifeTime(fireTrail->object());
 }

@@ -1,7 +1,6 @@
 #include "titans/kinds/CameraMan.h"
 
 #include "core/Audio.h"
-#include "core/PellFunction.h"
 #include "core/Spawn.h"
 
 namespace Vornak::Quenlor {
@@ -11,8 +10,8 @@ REGISTER_COMPONENT(CameraManHammer);
 
 void CameraMan::InitComponents() {
   TitanFlyBase::InitComponents();
-  handMove = PellFunction::FindFirstChildWithName(object(), "handMove");
-  handMoveFromCenter = PellFunction::FindFirstChildWithName(object(), "Up_Arm2");
+  handMove = object().find("handMove");
+  handMoveFromCenter = object().find("Up_Arm2");
 }
 
 void CameraMan::AttackWithJoystick() {

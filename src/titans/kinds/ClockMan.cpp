@@ -1,7 +1,6 @@
 #include "titans/kinds/ClockMan.h"
 
 #include "core/Audio.h"
-#include "core/PellFunction.h"
 #include "core/Spawn.h"
 #include "engine/particles/Particles.h"
 
@@ -12,11 +11,11 @@ REGISTER_COMPONENT(ClockManBullet);
 
 void ClockMan::InitComponents() {
   TitanBase::InitComponents();
-  handMove = PellFunction::FindFirstChildWithName(object(), "handMove");
-  Up_Arm2 = PellFunction::FindFirstChildWithName(object(), "Up_Arm2");
-  bulletSpawn = PellFunction::FindFirstChildWithName(object(), "bulletSpawn");
-  spawnBulletEffect = NamedChild<Particles>(object(), "spawnBulletEffect");
-  GatheringForceEf = NamedChild<Particles>(object(), "GatheringForceEf");
+  handMove = object().find("handMove");
+  Up_Arm2 = object().find("Up_Arm2");
+  bulletSpawn = object().find("bulletSpawn");
+  spawnBulletEffect = object().child<Particles>("spawnBulletEffect");
+  GatheringForceEf = object().child<Particles>("GatheringForceEf");
 }
 
 void ClockMan::StartMove() {
@@ -79,8 +78,8 @@ ClockManBullet::ClockManBullet()
 
 void ClockManBullet::InitComponents() {
   BombBase::InitComponents();
-  vfx = NamedChild<Particles>(object(), "vfx");
-  trail = NamedChild<Particles>(object(), "trail");
+  vfx = object().child<Particles>("vfx");
+  trail = object().child<Particles>("trail");
 }
 
 void ClockManBullet::OnActive() {

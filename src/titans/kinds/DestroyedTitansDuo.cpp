@@ -23,9 +23,9 @@ constexpr float kFlightTime = 2, kReload = 2;
 
 void DestroyedTitansDuo::InitComponents() {
   TitanFlyBase::InitComponents();
-  handMove = NamedObject(object(), "handMove");
-  handMoveFromCenter = NamedObject(object(), "Up_Arm2");
-  FireEffect = NamedChild<Particles>(object(), "FireEffect");
+  handMove = object().child("handMove");
+  handMoveFromCenter = object().child("Up_Arm2");
+  FireEffect = object().child<Particles>("FireEffect");
 }
 
 void DestroyedTitansDuo::AttackWithJoystick() {

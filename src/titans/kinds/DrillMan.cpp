@@ -1,7 +1,6 @@
 #include "titans/kinds/DrillMan.h"
 
 #include "core/Audio.h"
-#include "core/PellFunction.h"
 #include "core/PlayerSettings.h"
 #include "core/PoolMgr.h"
 #include "core/TagAndLayer.h"
@@ -19,8 +18,8 @@ REGISTER_COMPONENT(DrillOfTitan);
 void DrillPartBase::onCreate() { InitDrill(); }
 
 void DrillPartBase::InitDrill() {
-  drillEffect = PellFunction::FindFirstChildWithName(object(), "drillEffect")->require<Particles>();
-  drillAxis = PellFunction::FindFirstChildWithName(object(), "drillAxis");
+  drillEffect = object().child<Particles>("drillEffect");
+  drillAxis = object().find("drillAxis");
 }
 
 void DrillPartBase::ActiveDrill(bool) {
@@ -85,10 +84,10 @@ void DrillOfTitan::StopDrill() {
 
 void DrillMan::InitComponents() {
   TitanBase::InitComponents();
-  handMove = PellFunction::FindFirstChildWithName(object(), "handMove");
-  Up_Arm2 = PellFunction::FindFirstChildWithName(object(), "Up_Arm2");
-  drillHand = PellFunction::FindFirstChildWithName(object(), "DrillHand")->require<DrillPartBase>();
-  drillHead = PellFunction::FindFirstChildWithName(object(), "DrillHead")->require<DrillPartBase>();
+  handMove = object().find("handMove");
+  Up_Arm2 = object().find("Up_Arm2");
+  drillHand = object().child<DrillPartBase>("DrillHand");
+  drillHead = object().child<DrillPartBase>("DrillHead");
 }
 
 void DrillMan::StartMove() {

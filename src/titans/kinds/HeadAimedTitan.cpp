@@ -1,12 +1,10 @@
 #include "titans/kinds/HeadAimedTitan.h"
 
-#include "core/PellFunction.h"
-
 namespace Vornak::Quenlor {
 
 void HeadAimedTitan::InitComponents() {
   TitanFlyBase::InitComponents();
-  headAxis = PellFunction::FindFirstChildWithName(object(), "headAxis");
+  headAxis = object().find("headAxis");
 }
 
 void HeadAimedTitan::AttackWithJoystick() {

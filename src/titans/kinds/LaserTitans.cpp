@@ -16,10 +16,10 @@ namespace {
 
 TitanLaserBeam BeamNamed(Object& root, std::string_view spawn, std::string_view line,
                          std::string_view hit, std::string_view hitEnd) {
-  return {.origin = &NamedObject(root, spawn),
-          .line = NamedChild<LineRenderer>(root, line),
-          .hit = NamedChild<Particles>(root, hit),
-          .hitEnd = NamedChild<Particles>(root, hitEnd)};
+  return {.origin = &root.child(spawn),
+          .line = root.child<LineRenderer>(line),
+          .hit = root.child<Particles>(hit),
+          .hitEnd = root.child<Particles>(hitEnd)};
 }
 
 }  // namespace
@@ -68,10 +68,10 @@ void TitanLaserBeam::Fire() {
 void SonaMan::InitComponents() {
   TitanFlyBase::InitComponents();
   Object& self = object();
-  handMove = &NamedObject(self, "handMove");
-  handMoveFromCenter = &NamedObject(self, "Up_Arm2");
+  handMove = &self.child("handMove");
+  handMoveFromCenter = &self.child("Up_Arm2");
   chest = BeamNamed(self, "chestLaserSpawn", "chestLaser", "chestLaserHit", "chestLaserHitEnd");
-  miniChestLaserAxis = &NamedObject(self, "miniChestLaserAxis");
+  miniChestLaserAxis = &self.child("miniChestLaserAxis");
   for (Object* laser : miniChestLaserAxis->children()) {
     miniChestLaser.emplace_back(&laser->require<LineRenderer>());
     miniChestLaserDirection.emplace_back(laser->children().at(0));
@@ -157,13 +157,13 @@ void SonaMan::StopAttack() {
 void ErlangShen::InitComponents() {
   TitanFlyBase::InitComponents();
   Object& self = object();
-  handMove = &NamedObject(self, "handMove");
-  handMoveFromCenter = &NamedObject(self, "Up_Arm2");
+  handMove = &self.child("handMove");
+  handMoveFromCenter = &self.child("Up_Arm2");
   eyeBeam = BeamNamed(self, "headLaserSpawn", "headLaser", "headLaserHit", "headLaserHitEnd");
-  elangShenHalberd = NamedChild<ErlangShenHalberd>(self, "elangShenHalberd");
-  glowEye = NamedChild<SpriteRenderer>(self, "glowEye");
+  elangShenHalberd = self.child<ErlangShenHalberd>("elangShenHalberd");
+  glowEye = self.child<SpriteRenderer>("glowEye");
   glowEye->color = PellFunction::FadeColor(glowEye->color, 0);
-  charEffect = NamedChild<Particles>(self, "charEffect");
+  charEffect = self.child<Particles>("charEffect");
 }
 
 void ErlangShen::AttackWithJoystick() {

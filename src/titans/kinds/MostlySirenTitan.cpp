@@ -3,7 +3,6 @@
 #include "core/Audio.h"
 #include "core/CameraShake.h"
 #include "core/Ground.h"
-#include "core/PellFunction.h"
 #include "core/PoolMgr.h"
 #include "engine/particles/Particles.h"
 #include "world/ObjBase.h"
@@ -35,12 +34,12 @@ void MostlySirenTitan::InitComponents() {
   TitanFlyBase::InitComponents();
   Object& self = object();
   hitLayer = TagAndLayer::GetLaserHitLayer();
-  handMove = &NamedObject(self, "handMove");
-  handMoveFromCenter = &NamedObject(self, "arm1");
-  targetEffect = NamedChild<Particles>(self, "MostlySirenTitanTarget");
-  laser = NamedChild<LineRenderer>(self, "laser");
-  laserStart = NamedChild<Particles>(self, "start");
-  end = NamedChild<Particles>(self, "end");
+  handMove = &self.child("handMove");
+  handMoveFromCenter = &self.child("arm1");
+  targetEffect = self.child<Particles>("MostlySirenTitanTarget");
+  laser = self.child<LineRenderer>("laser");
+  laserStart = self.child<Particles>("start");
+  end = self.child<Particles>("end");
 }
 
 void MostlySirenTitan::onFrame() {
@@ -109,7 +108,7 @@ void MostlySirenTitan::SpawnDropBombMachine() {
 // The bomb rain's spawner
 
 void MostlySirenTitanFallingBombSpawn::onCreate() {
-  starAxis = &NamedObject(object(), "starAxis");
+  starAxis = &object().child("starAxis");
   starAxis->forEachInTree(Search::Active,
                           [this](Object& star) { starParticle.emplace_back(&star); });
 }

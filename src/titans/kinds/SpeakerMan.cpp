@@ -12,11 +12,11 @@ REGISTER_COMPONENT(SpeakerManBullet);
 
 void SpeakerMan::InitComponents() {
   TitanFlyBase::InitComponents();
-  handGun1 = NamedObject(object(), "handGun1");
-  handGun2 = NamedObject(object(), "handGun2");
-  bulletSpawn2 = NamedObject(object(), "bulletSpawn2");
-  mainSpriteGun2 = NamedObject(object(), "mainSpriteGun2");
-  spawnBulletEffect = NamedChild<Particles>(object(), "spawnBulletEffect");
+  handGun1 = object().child("handGun1");
+  handGun2 = object().child("handGun2");
+  bulletSpawn2 = object().child("bulletSpawn2");
+  mainSpriteGun2 = object().child("mainSpriteGun2");
+  spawnBulletEffect = object().child<Particles>("spawnBulletEffect");
 }
 
 // No dead zone: the lightest touch starts the guns, which turn from the next frame on.

@@ -1,7 +1,6 @@
 #include "titans/kinds/TitanAlien.h"
 
 #include "core/Audio.h"
-#include "core/PellFunction.h"
 #include "core/TagAndLayer.h"
 #include "engine/particles/Particles.h"
 #include "world/ObjBase.h"
@@ -12,8 +11,8 @@ REGISTER_COMPONENT(TitanAlien);
 
 void TitanAlien::InitComponents() {
   HeadAimedTitan::InitComponents();
-  fireDirection = PellFunction::FindFirstChildWithName(object(), "fireDirection");
-  breathFire = PellFunction::FindFirstChildWithName(object(), "breathFire")->require<Particles>();
+  fireDirection = object().find("fireDirection");
+  breathFire = object().child<Particles>("breathFire");
   hits.reserve(10);
 }
 

@@ -22,8 +22,8 @@ const vec3 kSwordRest{0, 90, 0};
 
 void TitanPC::InitComponents() {
   TitanFlyBase::InitComponents();
-  handMove = PellFunction::FindFirstChildWithName(object(), "handMove");
-  handMoveFromCenter = PellFunction::FindFirstChildWithName(object(), "Up_Arm2");
+  handMove = object().find("handMove");
+  handMoveFromCenter = object().find("Up_Arm2");
 }
 
 void TitanPC::SetUpInAppeart() {
@@ -76,11 +76,9 @@ Routine TitanPC::FireBulletAuto() {
 void TitanPcSwordsGroup::SetStart(Object& target) {
   targetFollow = target;
   swordAxis.clear();
-  for (Object* place : PellFunction::FindAllChildrenWithName(object(), "swordAxis"))
-    swordAxis.emplace_back(place);
+  for (Object* place : object().findAll("swordAxis")) swordAxis.emplace_back(place);
   SwordsChildren.clear();
-  for (Object* sword : PellFunction::FindAllChildrenWithName(object(), "mainMesh"))
-    SwordsChildren.emplace_back(sword);
+  for (Object* sword : object().findAll("mainMesh")) SwordsChildren.emplace_back(sword);
   swordsOriginalPos.assign(object().children().size(), vec2(0));
   for (size_t i = 0; i < swordsOriginalPos.size() && i < SwordsChildren.size(); ++i)
     swordsOriginalPos[i] = SwordsChildren[i]->localPosition();
@@ -192,7 +190,7 @@ void TitanPcSwords::onEnable() {
   collisionFirstTime = false;
   // The sword keeps the spin it had in the ring about its length; its pictures are shown flat.
   for (std::string_view name : {"blade", "aura"})
-    if (Object* picture = PellFunction::FindFirstChildWithName(object(), name))
+    if (Object* picture = object().find(name))
       picture->setRotation(rotationAboutZ(object().angle()));
   rb2->addImpulse(object().right() * initialForce);
 }

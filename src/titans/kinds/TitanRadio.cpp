@@ -2,7 +2,6 @@
 
 #include "core/Audio.h"
 #include "core/CameraShake.h"
-#include "core/PellFunction.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
 #include "engine/particles/Particles.h"
@@ -45,9 +44,9 @@ void PlayAim(Component& owner, Object& marker, SpriteRenderer& cross, std::funct
 
 void TitanRadio::InitComponents() {
   TitanFlyBase::InitComponents();
-  handMove = PellFunction::FindFirstChildWithName(object(), "handMove");
-  handMoveFromCenter = PellFunction::FindFirstChildWithName(object(), "Up_Arm2");
-  towerLaserAxis = PellFunction::FindFirstChildWithName(object(), "towerLaserAxis");
+  handMove = object().find("handMove");
+  handMoveFromCenter = object().find("Up_Arm2");
+  towerLaserAxis = object().find("towerLaserAxis");
   titanRadioTower = towerLaserAxis->require<TitanRadioTower>();
 }
 

@@ -15,10 +15,10 @@ REGISTER_COMPONENT(TiviManSlash);
 
 void TiviMan::InitComponents() {
   TitanFlyBase::InitComponents();
-  handMove = PellFunction::FindFirstChildWithName(object(), "handMove");
-  Up_Arm2 = PellFunction::FindFirstChildWithName(object(), "Up_Arm2");
-  handAttackAxis = PellFunction::FindFirstChildWithName(object(), "handAttackAxis");
-  glowMornitor = PellFunction::FindFirstChildWithName(object(), "glow");
+  handMove = object().find("handMove");
+  Up_Arm2 = object().find("Up_Arm2");
+  handAttackAxis = object().find("handAttackAxis");
+  glowMornitor = object().find("glow");
 }
 
 void TiviMan::StartMove() {

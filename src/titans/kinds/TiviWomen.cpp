@@ -1,7 +1,6 @@
 #include "titans/kinds/TiviWomen.h"
 
 #include "core/Audio.h"
-#include "core/PellFunction.h"
 #include "core/TagAndLayer.h"
 #include "world/ObjBase.h"
 
@@ -32,15 +31,13 @@ void TiviWomen::read(Fields& fields) {
 
 void TiviWomen::InitComponents() {
   TitanBase::InitComponents();
-  handMove = PellFunction::FindFirstChildWithName(object(), "handMove");
-  Up_Arm2 = PellFunction::FindFirstChildWithName(object(), "Up_Arm2");
-  for (SpriteRenderer* light :
-       PellFunction::FindAllChildrenWithName<SpriteRenderer>(object(), "screenLight")) {
+  handMove = object().find("handMove");
+  Up_Arm2 = object().find("Up_Arm2");
+  for (SpriteRenderer* light : object().findAll<SpriteRenderer>("screenLight")) {
     screenLight.emplace_back(light);
     light->object().setActive(false);
   }
-  for (Object* axis : PellFunction::FindAllChildrenWithName(object(), "screenAxis"))
-    screenAxis.emplace_back(axis);
+  for (Object* axis : object().findAll("screenAxis")) screenAxis.emplace_back(axis);
 }
 
 void TiviWomen::AttackWithJoystick() {

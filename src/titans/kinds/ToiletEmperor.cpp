@@ -1,7 +1,6 @@
 #include "titans/kinds/ToiletEmperor.h"
 
 #include "core/Audio.h"
-#include "core/PellFunction.h"
 #include "core/Spawn.h"
 #include "core/TagAndLayer.h"
 #include "engine/particles/Particles.h"
@@ -15,9 +14,8 @@ REGISTER_COMPONENT(ToiletEmperorBullet);
 
 void ToiletEmperor::InitComponents() {
   HeadAimedTitan::InitComponents();
-  laserSpawn = PellFunction::FindFirstChildWithName(object(), "laserSpawn");
-  laserSpawnEffect =
-      PellFunction::FindFirstChildWithName(object(), "laserSpawnEffect")->require<Particles>();
+  laserSpawn = object().find("laserSpawn");
+  laserSpawnEffect = object().child<Particles>("laserSpawnEffect");
 }
 
 void ToiletEmperor::StartAttack() {

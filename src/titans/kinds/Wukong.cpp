@@ -2,7 +2,6 @@
 
 #include "core/Audio.h"
 #include "core/CameraShake.h"
-#include "core/PellFunction.h"
 #include "core/PoolMgr.h"
 
 namespace Vornak::Quenlor {
@@ -13,13 +12,13 @@ REGISTER_COMPONENT(WukongBeard);
 
 void Wukong::InitComponents() {
   TitanFlyBase::InitComponents();
-  handMove = PellFunction::FindFirstChildWithName(object(), "handMove");
-  handMoveFromCenter = PellFunction::FindFirstChildWithName(object(), "Up_Arm2");
-  ironStaff = PellFunction::FindFirstChildWithName(object(), "ironStaff")->require<IronStaff>();
-  somersaultCloud = PellFunction::FindFirstChildWithName(object(), "SomersaultCloud");
+  handMove = object().find("handMove");
+  handMoveFromCenter = object().find("Up_Arm2");
+  ironStaff = object().child<IronStaff>("ironStaff");
+  somersaultCloud = object().find("SomersaultCloud");
   somersaultCloud->setActive(false);
-  beardDirection1 = PellFunction::FindFirstChildWithName(object(), "beardDirection1");
-  beardDirection2 = PellFunction::FindFirstChildWithName(object(), "beardDirection2");
+  beardDirection1 = object().find("beardDirection1");
+  beardDirection2 = object().find("beardDirection2");
 }
 
 void Wukong::AttackWithJoystick() {
@@ -89,6 +88,6 @@ void SomersaultCloud::onFrame() {
   PoolMgr::Despawn(object());
 }
 
-void WukongBeard::onCreate() { prey = PellFunction::FindFirstChildWithName(object(), "prey"); }
+void WukongBeard::onCreate() { prey = object().find("prey"); }
 
 }  // namespace Vornak::Quenlor

@@ -181,7 +181,7 @@ void MapEditorSetBlock::ConnectLines() {
   }
 
   std::vector<Object*> targets;
-  if (connectBlock) targets = PellFunction::FindAllChildrenWithName(*connectBlock, kCornerPoint);
+  if (connectBlock) targets = connectBlock->findAll(kCornerPoint);
   if (targets.empty()) return ActiveLinerender(false);
 
   size_t count = std::min({targets.size(), point.size(), lineRenderers.size()});
@@ -220,8 +220,7 @@ void MapEditorSetBlock::SetBlock() {
     Snap snap = SnapOnto(GetCornerPoints(block), GetCornerPoints(*connectBlock));
     block.tween().move(snap.position, kSnapSeconds).unscaled();
     block.tween().rotate(rotate + snap.turn, kSnapSeconds).unscaled();
-    for (Object* marker : PellFunction::FindAllChildrenWithName(block, kCornerPoint))
-      marker->destroy();
+    for (Object* marker : block.findAll(kCornerPoint)) marker->destroy();
   }
 
   rotate = RandomAngle();

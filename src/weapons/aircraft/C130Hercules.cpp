@@ -1,7 +1,6 @@
 #include "core/Audio.h"
 #include "core/CameraShake.h"
 #include "core/MainMap.h"
-#include "core/PellFunction.h"
 #include "core/Spawn.h"
 #include "weapons/BombBase.h"
 #include "weapons/aircraft/Aircraft.h"
@@ -72,8 +71,7 @@ class C130Hercules : public ObjBase {
   void InitInAwake() override {
     ObjBase::InitInAwake();
     // One on each engine that the side view shows; they turn together.
-    for (Object* propeller : PellFunction::FindAllChildrenWithName(object(), "propeller"))
-      propellers.emplace_back(propeller);
+    for (Object* propeller : object().findAll("propeller")) propellers.emplace_back(propeller);
     if (propellers.empty())
       throw ContentError("{} has no child \"propeller\"", object().describe());
     bombingDropPos = object().child("bombingDropPos");

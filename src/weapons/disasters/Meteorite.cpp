@@ -196,10 +196,8 @@ Routine MeteoriteBlockChidren::WailForSmokeClear() {
 
 void MeteoriteBlockChidren::onDisableEvent() {
   BombBase::onDisableEvent();
-  for (TaskHandle* routine : {&activeLavaBlockCoroutine, &wailForSmokeClearCoroutine}) {
-    if (*routine) routine->stop();
-    *routine = {};
-  }
+  activeLavaBlockCoroutine.stop();
+  wailForSmokeClearCoroutine.stop();
 }
 
 }  // namespace Vornak::Quenlor

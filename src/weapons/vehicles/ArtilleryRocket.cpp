@@ -32,7 +32,6 @@ Routine RocketArtilleryMissile::ActiveMissileAuto() {
   bombInfo.cl2->setEnabled(true);
   co_await seconds(lifeTime - timeActiveFromLaunch);
   if (!bombInfo.isExplode) Explode();
-  activeMissileCoroutine = {};
 }
 
 void RocketArtilleryMissile::onContact(const Contact&) {

@@ -266,7 +266,7 @@ class ShockWaveFromHwasong : public Component {
   }
 
   void StopShockWave() {
-    if (shockWave) graphics().waves.stop(shockWave);
+    graphics().waves.stop(shockWave);
     shockWave = 0;
     ringTween.stop();
   }
