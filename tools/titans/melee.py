@@ -12,6 +12,7 @@ far from the others, and walks toward it. Then:
   (by the seed); it finishes its step, mostly short of the tower, and after it has come to rest it
   attacks for 10 s without walking.
   The blocks its body hurt before the attack are counted apart.
+- hold: as "stand", with the attack stick held still, 30 degrees below the facing.
 - walk: it walks toward the tower for 12 s, into it, with the attack stick swinging all the while;
 - bare: the same walk without the attack stick, which is what its body alone does.
 
@@ -20,7 +21,8 @@ a step of 15 degrees every 0.1 s, as a player sweeping the stick over a building
 and side it gives, over the seeds, the mean number of the tower's blocks broken (gone) and brought
 down (gone, fallen 2 or more or tipped past 30 degrees) 3 s after the end, and of the weapon's
 blows (the hammer's and halberd's thunder, the staff's knocks, the blade's cuts). A titan whose
-body hurts, moves or sets alight a block in "stand" before it attacks counts as "touched".
+body hurts, moves or sets alight a block in "stand" before it attacks counts as "touched"; a
+run that ends with the weapon arm's forearm more than 20 from the head tore it off.
 
 `--override FILE` takes a JSON object of template paths (such as "Object/CameraMan.json") to
 templates, used for the run in place of the built ones, so that candidate weapons can be judged
@@ -41,6 +43,7 @@ MIDDLE = 112
 DROP = 40
 # The stand's let-go gaps, one per seed in turn: the step it finishes takes it 6 to 10 on.
 GAPS = (18, 20, 22, 24, 26, 28)
+HELD = -30
 SWEEP = [-70, -55, -40, -25, -10, 5, 20, 5, -10, -25, -40, -55]
 GROUND = -30.88
 # Buildings of the maps that can stand in for the middle tower: map, and the building's extent.
@@ -148,11 +151,11 @@ def harm(before, after):
     return broken, down, harmed
 
 
-def sweep(player, way, seconds, walking=False, film=None):
+def sweep(player, way, seconds, walking=False, film=None, held=False):
     if walking:
         player(f"stick MoveJoystick {way} 0")
     for i in range(int(seconds * 10)):
-        a = math.radians(SWEEP[i % len(SWEEP)])
+        a = math.radians(HELD if held else SWEEP[i % len(SWEEP)])
         player(f"stick AttackJoystick {way * math.cos(a):.3f} {math.sin(a):.3f}")
         player("wait 0.1")
         if film and i % 5 == 4:
@@ -177,7 +180,7 @@ def run(assets, kind, side, mode, seed, film=None):
         player(f"tap {at} 0")
         player("wait 8")
         touched, gap = 0, None
-        if mode == "stand":
+        if mode in ("stand", "hold"):
             player(f"stick MoveJoystick {way} 0")
             for _ in range(100):
                 player("wait 0.1")
@@ -191,7 +194,7 @@ def run(assets, kind, side, mode, seed, film=None):
             touched = harm(start, player.tower())[2]
             if film:
                 player(f"look {(face + head['x']) / 2 if head else face}")
-            sweep(player, way, 10, film=film)
+            sweep(player, way, 10, film=film, held=mode == "hold")
         else:
             if mode == "bare":
                 player(f"stick MoveJoystick {way} 0")
@@ -201,10 +204,12 @@ def run(assets, kind, side, mode, seed, film=None):
                 sweep(player, way, 12, walking=True, film=film)
         player("wait 3")
         broken, down, _ = harm(start, player.tower())
+        head, hand = player.head(name), player.head("Low_Arm2")
+        torn = bool(head and hand and math.hypot(head["x"] - hand["x"], head["y"] - hand["y"]) > 20)
         sounds = player("state")["sounds"]
         blows = sounds["Thunder"] + sounds["WukongStaffHit"] + sounds["LaserSword"]
         return {"broken": broken, "down": down, "touched": touched, "gap": gap,
-                "blows": blows}
+                "blows": blows, "torn": torn}
     finally:
         player.close()
 
@@ -213,7 +218,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seeds", type=int, default=10)
     parser.add_argument("--kinds", nargs="+", default=list(KINDS))
-    parser.add_argument("--modes", nargs="+", default=["stand", "walk", "bare"])
+    parser.add_argument("--modes", nargs="+", default=["stand", "hold", "walk", "bare"],
+                        choices=["stand", "hold", "walk", "bare"])
     parser.add_argument("--towers", nargs="+", default=["brick", "block"], choices=list(TOWERS))
     parser.add_argument("--override", help="JSON file: template path -> template")
     parser.add_argument("--jobs", type=int, default=4)
@@ -248,14 +254,16 @@ def main():
                             f"{statistics.mean(r['down'] for r in rs):4.1f}")
                     if mode != "bare":
                         cell += f" ({statistics.mean(r['blows'] for r in rs):.1f})"
-                    if mode == "stand":
+                    if mode in ("stand", "hold"):
                         gaps = [r["gap"] for r in rs if r["gap"] is not None]
                         cell += (f" touched {sum(r['touched'] > 0 for r in rs)}, gap "
                                  f"{min(gaps):.0f}-{max(gaps):.0f}")
                     cells.append(cell)
                 if side == -1:
                     cells.append("| from the right:")
-            print(f"  {kind:10} from the left: " + "  ".join(cells))
+            torn = sum(r["torn"] for key, r in results.items() if key[0] == kind)
+            print(f"  {kind:10} from the left: " + "  ".join(cells) +
+                  (f"  (its weapon arm torn off in {torn} runs)" if torn else ""))
 
 if __name__ == "__main__":
     main()
