@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
 """Measures how much of a standing tower each close-combat titan's weapon brings down.
 
-    tools/titans/melee.py [--seeds 10] [--kinds CameraMan ...] [--modes stand walk bare]
-                          [--override FILE] [--jobs N]
+    tools/titans/melee.py [--seeds 10] [--kinds CameraMan ...] [--modes stand hold walk bare]
+                          [--towers brick shop block] [--override FILE] [--film FOLDER] [--jobs N]
 
 On a map of three brick towers (5 storeys, 4 bays: 45 blocks each, the tests' city with every
 other tower left out), a titan is dropped 40 units from the middle one, on its left or its right,
-far from the others, and walks toward it. Then:
+far from the others, and walks toward it. `--towers` plays it also with a house of map 1 in place
+of the middle tower ("shop", 65 blocks, a little lower than a titan; "block", 107 blocks, taller).
+Then:
 
 - stand: it walks toward the tower and is let go once its head is 18 to 28 from the tower's face
-  (by the seed); it finishes its step, mostly short of the tower, and after it has come to rest it
-  attacks for 10 s without walking.
-  The blocks its body hurt before the attack are counted apart.
+  (by the seed); it finishes its step, short of the tower, and after it has come to rest it
+  attacks for 10 s without walking. The blocks its body hurt before the attack are counted apart.
 - hold: as "stand", with the attack stick held still, 30 degrees below the facing.
 - walk: it walks toward the tower for 12 s, into it, with the attack stick swinging all the while;
 - bare: the same walk without the attack stick, which is what its body alone does.
@@ -26,7 +27,8 @@ run that ends with the weapon arm's forearm more than 20 from the head tore it o
 
 `--override FILE` takes a JSON object of template paths (such as "Object/CameraMan.json") to
 templates, used for the run in place of the built ones, so that candidate weapons can be judged
-without touching assets/. It needs a built tree.
+without touching assets/. `--film` plays the first seed only and keeps a picture of every half
+second of the attack. It needs a built tree.
 """
 import argparse, json, math, os, shutil, statistics, subprocess, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
@@ -41,7 +43,7 @@ KINDS = {"CameraMan": "TitanCameraMan", "DrillMan": "TitanDrillMan", "TiviMan": 
 # Where the middle tower stands; a titan is dropped this far from its faces.
 MIDDLE = 112
 DROP = 40
-# The stand's let-go gaps, one per seed in turn: the step it finishes takes it 6 to 10 on.
+# The stand's let-go gaps, one per seed in turn; the step it finishes takes it a few units on.
 GAPS = (18, 20, 22, 24, 26, 28)
 HELD = -30
 SWEEP = [-70, -55, -40, -25, -10, 5, 20, 5, -10, -25, -40, -55]
