@@ -24,11 +24,12 @@ void TowersTest::Reset() {
 
 void TowersTest::Choose(SkillID skill) { SkillsToggle::instance->ActiveSkill(skill); }
 
-int TowersTest::Harmed() const {
-  return int(std::ranges::count_if(blocks_, [](const auto& entry) {
+int TowersTest::Harmed(float left, float right) const {
+  return int(std::ranges::count_if(blocks_, [=](const auto& entry) {
     const auto& [block, place] = entry;
-    return !block->isActive() || block->health < block->maxHealth - 1 || block->isBurning ||
-           glm::distance(block->object().position(), place) > 1;
+    return place.x > left && place.x < right &&
+           (!block->isActive() || block->health < block->maxHealth - 1 || block->isBurning ||
+            glm::distance(block->object().position(), place) > 1);
   }));
 }
 

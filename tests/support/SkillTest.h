@@ -39,8 +39,9 @@ class TowersTest : public GameTest {
   /// Back to the intact map, with the second tower in the middle of the view.
   void Reset();
   void Choose(SkillID skill);
-  /// How many blocks have been hurt, set alight or moved since the reset.
-  int Harmed() const;
+  /// How many blocks have been hurt, set alight or moved since the reset, of all or of those that
+  /// stood between `left` and `right` then.
+  int Harmed(float left = -kInfinity, float right = kInfinity) const;
   /// The active children of the skill-object holder.
   static int SkillObjects();
 

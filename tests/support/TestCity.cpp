@@ -18,7 +18,7 @@ Json BlockRecord(std::string_view name, std::string_view kind, vec2 pos, float a
           {"connectedAnchor", {{"x", anchor.x}, {"y", anchor.y}}}};
 }
 
-std::string TestCity(int towers, int storeys, int bays) {
+std::string TestCity(int towers, int storeys, int bays, float street) {
   constexpr float kStoredGround = GroundLayer::GroundSurfaceYPos + 3.4f;
   Json blocks = Json::array();
   auto add = [&](const std::string& name, vec2 pos, float angle, const std::string& holder,
@@ -31,7 +31,8 @@ std::string TestCity(int towers, int storeys, int bays) {
     };
     for (int storey = 0; storey < storeys; ++storey) {
       for (int bay = 0; bay <= bays; ++bay) {
-        vec2 foot(tower * (4 * bays + 40) + 4 * bay, kStoredGround + 4.64f * float(storey));
+        vec2 foot(float(tower) * (4 * float(bays) + street) + 4 * float(bay),
+                  kStoredGround + 4.64f * float(storey));
         add(column(storey, bay), foot + vec2(0, 2), 0, column(storey - 1, bay), {0, -2});
         if (bay < bays)
           add("floor", foot + vec2(2, 4.32f), 90, column(storey, bay), {-0.32f, 1.84f});

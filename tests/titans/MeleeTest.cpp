@@ -1,6 +1,7 @@
 #include "core/PoolMgr.h"
 #include "core/Spawn.h"
 #include "support/SkillTest.h"
+#include "support/TestCity.h"
 #include "titans/kinds/CameraMan.h"
 #include "titans/kinds/DrillMan.h"
 #include "titans/kinds/TiviMan.h"
@@ -175,6 +176,50 @@ TEST_F(Melee, FacingLeftTheScreensAimAtMostFortyDegreesAboveTheFacing) {
   }
   Attack(vec2(0));
   for (Object* light : lights) EXPECT_FALSE(light->isActive());
+}
+
+TEST_F(Melee, EachWeaponWrecksATowerFromWhereItsTitanStandsClearOfItBothWays) {
+  // Three towers with wide streets between them. The titan lands 40 from the middle one, is
+  // turned toward it by a tap of the move stick and put down 16 or 20 from it, where its body
+  // stands clear of it. Swept over the tower from there, its weapon alone must bring part of it
+  // down.
+  WriteAsset("Data/MapJson/map9.json", TestCity(3, 5, 4, 80));
+  constexpr float kLeftFace = 95.68f, kRightFace = 112.32f;
+  for (SkillID skill : {SkillID::TitanCameraMan, SkillID::TitanDrillMan, SkillID::TitanTVMan,
+                        SkillID::TVWomen, SkillID::Wukong}) {
+    for (float way : {1.f, -1.f}) {
+      for (float gap : {16.f, 20.f}) {
+        SCOPED_TRACE(testing::Message() << nameOf(skill) << (way > 0 ? ", rightward" : ", leftward")
+                                        << ", " << gap << " from the tower");
+        Reset();
+        // What it throws may fly as far as the next towers; only this one counts.
+        auto wrecked = [&] { return Harmed(kLeftFace, kRightFace); };
+        float face = way > 0 ? kLeftFace : kRightFace;
+        player().look(face - 40 * way);
+        Choose(skill);
+        player().tap({face - 40 * way, 0});
+        ASSERT_TRUE(
+            player().waitUntil([] { return UIMain::instance->ControlTitanUI->isActive(); }, 6));
+        auto& titan = *PoolMgr::instance->skillObjHolder->getInChildren<TitanBase>().front();
+        player().stick("MoveJoystick", {way, 0});
+        player().frame();
+        player().stick("MoveJoystick", vec2(0));
+        player().wait(3);
+        titan.Teleport({face - gap * way, titan.object().position().y});
+        player().wait(3);
+        EXPECT_GT((face - titan.object().position().x) * way, gap - 1) << "it did not step nearer";
+        EXPECT_EQ(wrecked(), 0) << "its body stands clear of the tower";
+        // From 70 degrees below the facing to 20 above and back, a step of 15 every 0.1 s.
+        for (int i = 0; i < 60; ++i) {
+          float a = glm::radians(-70 + 15 * float(std::abs(i % 12 - 6)));
+          Attack({way * std::cos(a), std::sin(a)});
+          player().wait(0.1);
+        }
+        EXPECT_GE(wrecked(), 3);
+        Attack(vec2(0));
+      }
+    }
+  }
 }
 
 // The weapons
