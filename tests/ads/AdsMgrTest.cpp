@@ -90,12 +90,12 @@ TEST_F(AdsMgrTest, ASecondCopyOfAServiceBesideItKeepsToTheRuleOfItsClass) {
     bool takesOver, stays;
   };
   const Case cases[] = {
-      {"AdServices", [] -> engine::Component* { return &AdServices::Get(); }, false, true},
-      {"RemoteConfigMgr", [] -> engine::Component* { return RemoteConfigMgr::instance.get(); },
+      {"AdServices", []() -> engine::Component* { return &AdServices::Get(); }, false, true},
+      {"RemoteConfigMgr", []() -> engine::Component* { return RemoteConfigMgr::instance.get(); },
        false, true},
-      {"CheckIpLocation", [] -> engine::Component* { return CheckIpLocation::instance.get(); },
+      {"CheckIpLocation", []() -> engine::Component* { return CheckIpLocation::instance.get(); },
        false, false},
-      {"GDPR", [] -> engine::Component* { return GDPR::instance.get(); }, true, true},
+      {"GDPR", []() -> engine::Component* { return GDPR::instance.get(); }, true, true},
   };
   Start();
   for (const Case& c : cases) {

@@ -224,25 +224,30 @@ TEST_F(Services, ASecondCopyKeepsToTheRuleOfItsClass) {
     bool takesOver, stays, complains;
   };
   const Case cases[] = {
-      {"Audio", "{}", [] -> Component* { return Audio::instance.get(); }, false, false, false},
-      {"PoolMgr", "{}", [] -> Component* { return PoolMgr::instance.get(); }, false, false, false},
-      {"C4Manager", R"({"skillID": "C4"})", [] -> Component* { return C4Manager::instance.get(); },
-       false, false, false},
-      {"WukongDrop", R"({"skillID": "Wukong"})", nullptr, false, false, false},
-      {"UIMain", "{}", [] -> Component* { return UIMain::instance.get(); }, false, true, true},
-      // Last, as the bare copy takes over.
-      {"SkillsToggle", "{}", [] -> Component* { return SkillsToggle::instance.get(); }, true, true,
+      {"Audio", "{}", []() -> Component* { return Audio::instance.get(); }, false, false, false},
+      {"PoolMgr", "{}", []() -> Component* { return PoolMgr::instance.get(); }, false, false,
        false},
+      {"C4Manager", R"({"skillID": "C4"})",
+       []() -> Component* { return C4Manager::instance.get(); }, false, false, false},
+      {"WukongDrop", R"({"skillID": "Wukong"})", nullptr, false, false, false},
+      {"UIMain", "{}", []() -> Component* { return UIMain::instance.get(); }, false, true, true},
+      // Last, as the bare copy takes over.
+      {"SkillsToggle", "{}", []() -> Component* { return SkillsToggle::instance.get(); }, true,
+       true, false},
   };
   for (const Case& c : cases) {
     const Component* first = c.instance ? c.instance() : nullptr;
-    if (c.instance) ASSERT_TRUE(first) << c.component;
+    if (c.instance) {
+      ASSERT_TRUE(first) << c.component;
+    }
     Handle<Object> second = Make(
         fmt::format(R"({{"name": "second", "components": {{"{}": {}}}}})", c.component, c.fields));
     const Component* copy = second->components().front().get();
     player().frame();
     EXPECT_EQ(bool(second), c.stays) << c.component;
-    if (c.instance) EXPECT_EQ(c.instance(), c.takesOver ? copy : first) << c.component;
+    if (c.instance) {
+      EXPECT_EQ(c.instance(), c.takesOver ? copy : first) << c.component;
+    }
     const std::vector<std::string> complaints{"have 2 instance is Create: second"};
     EXPECT_EQ(TakeErrors(), c.complains ? complaints : std::vector<std::string>{}) << c.component;
     if (second && !c.takesOver) second->destroy();
