@@ -151,15 +151,19 @@ TEST_F(Walk, FromAStopItWalksOnTheSameWayAtOnceWithTheFootBehindFirst) {
     int behind = before[0] < before[1] ? 0 : 1;
     bool apart = std::abs(before[0] - before[1]) > 2;  // side by side, either may go first
     float from = X(), least = 0;
+    auto track = [&] {
+      least = std::min(least, X() - from);
+      return false;
+    };
     Push(1);
-    player().waitUntil([&] { return least = std::min(least, X() - from), false; }, 0.6);
+    player().waitUntil(track, 0.6);
     if (apart) {
       EXPECT_GT(feet[behind]->position().x - before[behind], 2)
           << "foot " << behind + 1 << ", behind, steps on";
       EXPECT_GT(feet[1 - behind]->position().x - before[1 - behind], -1)
           << "foot " << 2 - behind << ", ahead, is not pulled back";
     }
-    player().waitUntil([&] { return least = std::min(least, X() - from), false; }, 1.4);
+    player().waitUntil(track, 1.4);
     EXPECT_GT(least, -2) << "it never steps back";
     EXPECT_GT(X() - from, 3) << "it gets going";
   }
