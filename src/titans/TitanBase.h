@@ -170,6 +170,8 @@ class TitanBase : public Component {
 
   int _totalFootCollision = 0, lastTotalFootCollision = 0;
   bool isLeaving = false, onItsFeet_ = true;
+  /// The first step of a walk pushes the head harder.
+  bool leaningIn_ = false;
   vec2 attackStickKept_{0};
   /// The parts that fell off, which it takes along when it goes.
   std::vector<Handle<Object>> loose_;

@@ -137,6 +137,38 @@ TEST_F(Walk, ItClimbsOutOfABombCraterBothWaysAlsoAfterStoppingInIt) {
   }
 }
 
+TEST_F(Walk, FromAStopItWalksOnTheSameWayAtOnceWithTheFootBehindFirst) {
+  TitanBase& titan = Drop(0);
+  std::array<Object*, 2> feet{titan.object().find("Foot1"), titan.object().find("Foot2")};
+  // Walks of these lengths are let go of in either step, with either foot ahead.
+  for (float seconds : {1.f, 1.4f, 1.8f, 2.2f, 2.6f, 3.f}) {
+    SCOPED_TRACE(fmt::format("after a walk of {} s", seconds));
+    Push(1);
+    player().wait(seconds);
+    Push(0);
+    player().wait(2);
+    std::array<float, 2> before{feet[0]->position().x, feet[1]->position().x};
+    int behind = before[0] < before[1] ? 0 : 1;
+    bool apart = std::abs(before[0] - before[1]) > 2;  // side by side, either may go first
+    float from = X(), least = 0;
+    auto track = [&] {
+      least = std::min(least, X() - from);
+      return false;
+    };
+    Push(1);
+    player().waitUntil(track, 0.6);
+    if (apart) {
+      EXPECT_GT(feet[behind]->position().x - before[behind], 2)
+          << "foot " << behind + 1 << ", behind, steps on";
+      EXPECT_GT(feet[1 - behind]->position().x - before[1 - behind], -1)
+          << "foot " << 2 - behind << ", ahead, is not pulled back";
+    }
+    player().waitUntil(track, 1.4);
+    EXPECT_GT(least, -2) << "it never steps back";
+    EXPECT_GT(X() - from, 3) << "it gets going";
+  }
+}
+
 TEST_F(Walk, ItTurnsAHundredTimesWithoutTearingOrFlinging) {
   TitanBase& titan = Drop(0);
   float from = X(), standing = HeadY();
