@@ -376,7 +376,7 @@ TEST_F(Titans, EachBuildIsTheSkeletonWithEveryMassAndForceScaledByOneFactor) {
     return made.require<TitanBase>();
   };
   TitanBase& skeleton = make("Body", -100);
-  for (auto [build, heavier] : {std::pair{"Heavy", true}, {"Light", false}}) {
+  for (auto [build, heavier] : {std::pair{"Heavy", true}}) {
     SCOPED_TRACE(build);
     TitanBase& titan = make(build, 100);
     float k = titan.object().require<Body>().mass() / skeleton.object().require<Body>().mass();

@@ -25,9 +25,6 @@ BUILDS = {
     "Heavy": (2, 1, "A heavy build: twice the skeleton's masses and forces. It walks, stands and "
               "climbs as the skeleton does, but shoves the rubble and the blocks it walks into twice "
               "as hard, and what runs into it knocks it half as far."),
-    "Light": (0.5, 1, "A light build: half the skeleton's masses and forces. It walks, stands and "
-              "climbs as the skeleton does, but the rubble and the blocks it walks into stop it "
-              "sooner, and what runs into it knocks it twice as far."),
 }
 # The titan class's values that are forces; the others are speeds and distances.
 CLASS_FORCES = ("footForceOnFalling", "footForceOnGround", "footForce1", "footForce2",
