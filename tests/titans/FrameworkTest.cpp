@@ -4,6 +4,7 @@
 #include "core/TagAndLayer.h"
 #include "skills/SkillsToggle.h"
 #include "support/SkillTest.h"
+#include "titans/HandFollow.h"
 #include "titans/TitanBase.h"
 #include "titans/TitanPart.h"
 #include "ui/UIMain.h"
@@ -362,6 +363,50 @@ TEST_F(Titans, ABrokenOffPartVanishesOnceInTenBreaksAndAHeadNever) {
   EXPECT_GE(vanished, 24) << "of 440 breaks of parts that are not heads, about 44";
   EXPECT_LE(vanished, 66);
   for (Object* chest : chests) EXPECT_TRUE(chest->isActive());
+}
+
+// A build is the skeleton with every mass and force multiplied by one factor, so that it walks as
+// the skeleton does and differs in what it shoves and what knocks it about.
+TEST_F(Titans, EachBuildIsTheSkeletonWithEveryMassAndForceScaledByOneFactor) {
+  auto make = [&](std::string_view build, float x) -> TitanBase& {
+    Object& made = Make(fmt::format(R"({{"extends": "Shared/Titan/{}",
+        "with": {{"sheet": "Texture/Titans/ClockMan", "class": "TitanBase"}}}})",
+                                    build));
+    made.setPosition({x, 300});
+    return made.require<TitanBase>();
+  };
+  TitanBase& skeleton = make("Body", -100);
+  for (auto [build, heavier] : {std::pair{"Heavy", true}}) {
+    SCOPED_TRACE(build);
+    TitanBase& titan = make(build, 100);
+    float k = titan.object().require<Body>().mass() / skeleton.object().require<Body>().mass();
+    EXPECT_EQ(k > 1, heavier);
+    auto same = [k](float scaled, float own) {
+      return std::abs(scaled - k * own) <= 1e-4f * std::max(1.f, std::abs(k * own));
+    };
+    for (auto [scaled, own] : {std::pair{titan.footForceOnFalling, skeleton.footForceOnFalling},
+                               {titan.footForceOnGround, skeleton.footForceOnGround},
+                               {titan.footForce1, skeleton.footForce1},
+                               {titan.footForce2, skeleton.footForce2},
+                               {titan.upLegForce1, skeleton.upLegForce1},
+                               {titan.upLegForce2, skeleton.upLegForce2},
+                               {titan.midLegForce1, skeleton.midLegForce1},
+                               {titan.midLegForce2, skeleton.midLegForce2},
+                               {titan.object().require<ConstantForce>().force.y,
+                                skeleton.object().require<ConstantForce>().force.y}})
+      EXPECT_TRUE(same(scaled, own)) << scaled << " against " << own;
+    for (Body* part : skeleton.object().getInChildren<Body>()) {
+      const std::string& name = part->object().name;
+      SCOPED_TRACE(name);
+      Object& its =
+          &part->object() == &skeleton.object() ? titan.object() : *titan.object().find(name);
+      EXPECT_TRUE(same(its.require<Body>().mass(), part->mass()));
+      if (auto* joint = part->object().get<HingeJoint>())
+        EXPECT_TRUE(same(its.require<HingeJoint>().breakForce, joint->breakForce));
+      if (auto* hand = part->object().get<HandFollow>())
+        EXPECT_TRUE(same(its.require<HandFollow>().maxForce, hand->maxForce));
+    }
+  }
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Measures how titans wade through a wrecked city.
 
-    tools/titans/rubble.py [--set KEY=VALUE ...] [--maps 1 2 3] [--kinds N] [--seconds 30] [--jobs N]
+    tools/titans/rubble.py [--set KEY=VALUE ...] [--maps 1 2 3] [--kinds N] [--names A,B]
+                           [--seconds 30] [--jobs N] [--standing]
 
 Each run loads a map, drops three atom bombs on it and lets the wreck settle, drops a titan at one
 end and walks it into the wreck for 30 s, following its head every 0.5 s. On map 3 it walks the
 land beyond the harbour, as water would short-circuit it. It gives the median
 speed, the stalls (2 s in which the head went on less than 1 unit; a stall and the next are at
 least 2 s apart) and the falls (the head turned past 70 degrees). Each map is walked by every kind
-(`--kinds` takes fewer, in the order of startstop.py), toward the middle from the left or the
-right by turns.
+(`--kinds` takes fewer, in the order of startstop.py, and `--names` only the kinds named, each
+walked as in the whole survey), toward the middle from the left or the right by turns.
+`--standing` walks them into the city as it stands, with no bombs.
 
 `--set` changes the shared skeleton for these runs only, as in walk.py. It needs a built tree.
 """
@@ -26,13 +28,13 @@ LAYOUT = {1: ((-30, 0, 30), -55, 65), 2: ((-30, 0, 30), -55, 65), 3: ((160, 190,
 SAMPLE = 0.5
 
 
-def run(assets, map_number, kind, seconds):
+def run(assets, map_number, kind, seconds, standing=False):
     skill, name = KINDS[kind]
     way = 1 if kind % 2 == 0 else -1
     bombs, right, left = LAYOUT[map_number]
     at = right if way > 0 else left
     lines = ["wait 5", f"load {map_number}"]
-    for x in bombs:
+    for x in () if standing else bombs:
         lines += [f"look {x}", "skill AtomBomb", f"tap {x} 0", "wait 2"]
     lines += ["wait 4", f"skill {skill}", f"look {at}", f"tap {at} 0", "wait 8",
               f"stick MoveJoystick {way} 0"]
@@ -52,9 +54,10 @@ def run(assets, map_number, kind, seconds):
             "fell": any(abs(h["angle"]) > 70 for h in heads)}
 
 
-def measure(assets, maps, kinds, seconds, pool):
-    runs = [(m, k) for m in maps for k in range(kinds)]
-    walks = [w for w in pool.map(lambda r: run(assets, *r, seconds), runs) if w]
+def measure(assets, maps, kinds, seconds, pool, standing=False):
+    """`kinds`: how many of them, or which, by their places in KINDS."""
+    runs = [(m, k) for m in maps for k in (range(kinds) if isinstance(kinds, int) else kinds)]
+    walks = [w for w in pool.map(lambda r: run(assets, *r, seconds, standing), runs) if w]
     return {"walks": len(walks), "median": statistics.median(w["speed"] for w in walks),
             "slowest": min(w["speed"] for w in walks),
             "stalls": sum(w["stalls"] for w in walks), "falls": sum(w["fell"] for w in walks)}
@@ -70,12 +73,18 @@ def main():
     parser.add_argument("--set", action="append", default=[])
     parser.add_argument("--maps", type=int, nargs="+", default=[1, 2, 3])
     parser.add_argument("--kinds", type=int, default=len(KINDS))
+    parser.add_argument("--names", help="object names of the kinds, comma-separated")
     parser.add_argument("--seconds", type=float, default=30)
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--standing", action="store_true", help="into the city as it stands")
     args = parser.parse_args()
+    kinds = args.kinds
+    if args.names:
+        names = [name for _, name in KINDS]
+        kinds = [names.index(n) for n in args.names.split(",")]
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(args.jobs) as pool:
         assets = empty_map_assets(folder, args.set)
-        print(describe(measure(assets, args.maps, args.kinds, args.seconds, pool)))
+        print(describe(measure(assets, args.maps, kinds, args.seconds, pool, args.standing)))
 
 
 if __name__ == "__main__":

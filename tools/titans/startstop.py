@@ -2,6 +2,7 @@
 """Measures how a titan walks on from a stop, over many pushes of the move stick.
 
     tools/titans/startstop.py [--set KEY=VALUE ...] [--seeds 40] [--pushes 10] [--jobs N]
+                              [--kinds ClockMan,TitanPC]
 
 On the empty flat map, each seed drops one kind (all sixteen in turn) and gives it random pushes of
 2 to 4 s, each way at random, with rests of 1 to 3 s between them. For each push it follows the
@@ -12,13 +13,14 @@ as the walk before and those the other way:
 - late: the head was not yet on the pushed side of where it started 0.5 s after the push;
 - short: the head had not covered 3 units the pushed way within 2 s.
 
-`--set` changes the shared skeleton for these runs only, as in walk.py. It needs a built tree.
+`--set` changes the shared skeleton for these runs only, as in walk.py. `--kinds` names the titans'
+objects that take the seeds in turn instead of all sixteen. It needs a built tree.
 """
 import argparse, json, os, random, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from survey import play  # noqa: E402
+from survey import chosen_kinds, play  # noqa: E402
 from walk import empty_map_assets  # noqa: E402
 
 # Skill, and the name of the titan's object.
@@ -38,9 +40,9 @@ def plan(seed, pushes):
             for _ in range(pushes)]
 
 
-def run(assets, seed, pushes):
+def run(assets, seed, pushes, kinds=KINDS):
     """Per push: the way, whether the titan last walked that way, and the head's track from it."""
-    skill, name = KINDS[seed % len(KINDS)]
+    skill, name = kinds[seed % len(kinds)]
     at = random.Random(-seed).uniform(-20, 20)
     lines = ["wait 1", "load 9", f"look {at}", f"skill {skill}", f"tap {at:.1f} 0", "wait 8"]
     steps = plan(seed, pushes)
@@ -64,8 +66,9 @@ def run(assets, seed, pushes):
     return results
 
 
-def measure(assets, seeds, pushes, pool):
-    pushed = [p for r in pool.map(lambda s: run(assets, s, pushes), range(1, seeds + 1)) for p in r]
+def measure(assets, seeds, pushes, pool, kinds=KINDS):
+    pushed = [p for r in pool.map(lambda s: run(assets, s, pushes, kinds), range(1, seeds + 1))
+              for p in r]
     figures = {}
     for label, group in (("same", [p for p in pushed if p["same"]]),
                          ("other", [p for p in pushed if not p["same"]])):
@@ -86,10 +89,12 @@ def main():
     parser.add_argument("--seeds", type=int, default=40)
     parser.add_argument("--pushes", type=int, default=10)
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--kinds", help="object names, comma-separated")
     args = parser.parse_args()
+    kinds = chosen_kinds(args.kinds.split(",")) if args.kinds else KINDS
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(args.jobs) as pool:
         assets = empty_map_assets(folder, args.set)
-        print("start-stop: " + describe(measure(assets, args.seeds, args.pushes, pool)))
+        print("start-stop: " + describe(measure(assets, args.seeds, args.pushes, pool, kinds)))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 """Measures the shared skeleton's walk over many runs, since a single run of it proves little.
 
     tools/titans/survey.py [--set KEY=VALUE ...] [--plans 30] [--seeds 6] [--jobs N] [--only flat|craters]
+                           [--kinds ClockMan,TitanPC]
 
 The walk is chaotic: any change sends a titan into a slightly different stride, so one walk, or
 one test, passes or fails by luck. This plays many and counts:
@@ -16,7 +17,9 @@ one test, passes or fails by luck. This plays many and counts:
   one rim to the other, for each seed: how many runs get the head 15 past the middle within 9 s,
   and how many of the rest do once the player steps back for a second and tries again.
 
-`--set` changes the skeleton for these runs only, as in walk.py. It needs a built tree.
+`--set` changes the skeleton for these runs only, as in walk.py. `--kinds` names the titans' objects
+to play instead (any of the sixteen): the flat walks are played by each of them, and the craters by
+each in turn, one a seed, where ClockMan plays them all otherwise. It needs a built tree.
 """
 import argparse, json, os, random, statistics, subprocess, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
@@ -82,16 +85,27 @@ def crater_cases():
     return cases
 
 
-def crater_run(assets, bombs, case, seed):
+def chosen_kinds(names):
+    """Skill and object name of the named kinds, from all sixteen."""
+    from startstop import KINDS as ALL
+    by_name = {name: (skill, name) for skill, name in ALL}
+    unknown = [n for n in names if n not in by_name]
+    if unknown:
+        sys.exit(f"no such kind: {', '.join(unknown)}")
+    return [by_name[n] for n in names]
+
+
+def crater_run(assets, bombs, case, seed, titan=("ClockMan", "ClockMan")):
     kind, way, at, walked = case
+    skill, name = titan
 
     def track(push, seconds):
-        return [f"stick MoveJoystick {push} 0"] + ["wait 0.25", "find ClockMan"] * int(seconds * 4)
+        return [f"stick MoveJoystick {push} 0"] + ["wait 0.25", f"find {name}"] * int(seconds * 4)
 
     lines = ["wait 5", "load 9", "look 0", "skill GBU_57"]
     for x in bombs:
         lines += [f"tap {x} 0", "wait 4"]
-    lines += ["skill ClockMan", f"tap {at} 0", "wait 8"]
+    lines += [f"skill {skill}", f"tap {at} 0", "wait 8"]
     skip = 0
     if kind == "stop":
         lines += track(way, walked) + track(0, 2)
@@ -109,13 +123,16 @@ def main():
     parser.add_argument("--seeds", type=int, default=6, help="of the craters")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() // 2)
     parser.add_argument("--only", choices=("flat", "craters"))
+    parser.add_argument("--kinds", help="object names, comma-separated")
     args = parser.parse_args()
+    flat_kinds = chosen_kinds(args.kinds.split(",")) if args.kinds else KINDS
+    crater_kinds = flat_kinds if args.kinds else [("ClockMan", "ClockMan")]
 
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(args.jobs) as pool:
         assets = empty_map_assets(folder, args.set)
 
         if args.only != "craters":
-            runs = [(skill, name, at, seed) for skill, name in KINDS for at in DROPS
+            runs = [(skill, name, at, seed) for skill, name in flat_kinds for at in DROPS
                     for seed in range(args.plans)]
             walks = [w for r in pool.map(lambda r: flat_run(assets, *r), runs) for w in r]
             stops = [w["rested"] for w in walks if w["rested"] is not None]
@@ -127,7 +144,8 @@ def main():
             results, stuck, retried = [], 0, 0
             for layout, bombs in CRATERS.items():
                 runs = [(case, seed) for seed in range(1, args.seeds + 1) for case in crater_cases()]
-                out = list(pool.map(lambda r, bombs=bombs: crater_run(assets, bombs, *r), runs))
+                out = list(pool.map(lambda r, bombs=bombs: crater_run(
+                    assets, bombs, *r, crater_kinds[r[1] % len(crater_kinds)]), runs))
                 results.append(f"{layout} {sum(first for first, _ in out)}/{len(out)}")
                 stuck += sum(not first for first, _ in out)
                 retried += sum(again for first, again in out if not first)

@@ -9,7 +9,10 @@ same way, stops 3 s, and does the same to the left. It prints how far the head w
 (the first and second halves of the long one), how far it crept in each stop, and how low the head
 came. `--set` changes a value of the shared skeleton for this run only, without touching assets/:
 `moveForce=200` sets the titan class's value, `Up_Leg1.limits=[-20,40]` a part's parameter and
-`Foot1.Body.angularDamping=3` a component's key, `root.ConstantForce.force=[0,1500]` one of the head's. It needs a built tree (`ninja -C build`).
+`Foot1.Body.angularDamping=3` a component's key, `root.ConstantForce.force=[0,1500]` one of the
+head's; the builds made from the skeleton (builds.py) change with it, and `Heavy=[2,0.9]` sets a
+build's factors of masses and push (`[1,1]` makes it the skeleton). It needs a built tree
+(`ninja -C build`).
 """
 import argparse, json, os, shutil, subprocess, sys, tempfile
 
@@ -45,8 +48,24 @@ def empty_map_assets(folder, settings):
         out.write('{"jsonBlocks": []}')
     skeleton = os.path.join(assets, SKELETON)
     os.remove(skeleton)
+    # The builds are the skeleton scaled, so they change with it; `Heavy=[1,1]` makes one the
+    # skeleton itself, `Heavy=[2,0.9]` gives it other factors of masses and push.
+    from builds import BUILDS, build, text
+    factors = {name: (scale, push) for name, (scale, push, _) in BUILDS.items()}
+    for setting in settings:
+        key, value = setting.split("=", 1)
+        if key in factors:
+            factors[key] = tuple(json.loads(value))
+    body = patched_skeleton([s for s in settings if s.split("=", 1)[0] not in factors])
     with open(skeleton, "w") as out:
-        json.dump(patched_skeleton(settings), out)
+        json.dump(body, out)
+    for name, (scale, push) in factors.items():
+        note = BUILDS[name][2]
+        path = os.path.join(assets, "Shared", "Titan", name + ".json")
+        if os.path.lexists(path):
+            os.remove(path)
+        with open(path, "w") as out:
+            out.write(text(build(body, scale, push, note)))
     return assets
 
 
