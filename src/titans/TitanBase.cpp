@@ -18,9 +18,8 @@ constexpr float kLegAhead = 1;
 /// A walk that starts with the head this far ahead of both feet leans into its first step with
 /// this many times the head's push.
 constexpr float kLeaningAhead = 1, kLeanInPush = 2;
-/// An upward force on the head while it flies, for each unit of the head's mass, multiplied by
-/// the frame time: every build climbs alike, since its parts' masses keep one ratio to the head's.
-constexpr float kFlyLift = 12500;
+/// An upward force on the head while it flies, multiplied by the frame time.
+constexpr float kFlyLift = 200000;
 /// Seconds after a titan is sent away until it no longer counts as going away.
 constexpr float kFlyAwayTime = 3;
 
@@ -449,7 +448,7 @@ void TitanFlyBase::StartFly() {
 Routine TitanFlyBase::StartFlyAuto() {
   if (engineEffect) engineEffect->play();
   for (;;) {
-    headRb2->addForce({0, kFlyLift * headRb2->mass() * deltaTime()});
+    headRb2->addForce({0, kFlyLift * deltaTime()});
     co_await nextFrame();
   }
 }
