@@ -401,10 +401,12 @@ TEST_F(Titans, EachBuildIsTheSkeletonWithEveryMassAndForceScaledByOneFactor) {
       Object& its =
           &part->object() == &skeleton.object() ? titan.object() : *titan.object().find(name);
       EXPECT_TRUE(same(its.require<Body>().mass(), part->mass()));
-      if (auto* joint = part->object().get<HingeJoint>())
+      if (auto* joint = part->object().get<HingeJoint>()) {
         EXPECT_TRUE(same(its.require<HingeJoint>().breakForce, joint->breakForce));
-      if (auto* hand = part->object().get<HandFollow>())
+      }
+      if (auto* hand = part->object().get<HandFollow>()) {
         EXPECT_TRUE(same(its.require<HandFollow>().maxForce, hand->maxForce));
+      }
     }
   }
 }
