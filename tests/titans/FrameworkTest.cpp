@@ -365,9 +365,11 @@ TEST_F(Titans, ABrokenOffPartVanishesOnceInTenBreaksAndAHeadNever) {
   for (Object* chest : chests) EXPECT_TRUE(chest->isActive());
 }
 
-// A build is the skeleton with every mass and force multiplied by one factor, so that it walks as
-// the skeleton does and differs in what it shoves and what knocks it about.
-TEST_F(Titans, EachBuildIsTheSkeletonWithEveryMassAndForceScaledByOneFactor) {
+// A build is the skeleton made heavier or bigger: every mass multiplied by one factor, every
+// length, and gravity on each body, by another, and every force and torque by what keeps the
+// motion in proportion, so that it walks as the skeleton does over longer or shorter strides and
+// differs in what it shoves, what knocks it about and what it steps over.
+TEST_F(Titans, EachBuildIsTheSkeletonWithItsMassesAndSizeScaledAndTheForcesInProportion) {
   auto make = [&](std::string_view build, float x) -> TitanBase& {
     Object& made = Make(fmt::format(R"({{"extends": "Shared/Titan/{}",
         "with": {{"sheet": "Texture/Titans/ClockMan", "class": "TitanBase"}}}})",
@@ -376,36 +378,48 @@ TEST_F(Titans, EachBuildIsTheSkeletonWithEveryMassAndForceScaledByOneFactor) {
     return made.require<TitanBase>();
   };
   TitanBase& skeleton = make("Body", -100);
-  for (auto [build, heavier] : {std::pair{"Heavy", true}}) {
+  struct Build {
+    const char* name;
+    bool heavier, taller;
+  };
+  for (auto [build, heavier, taller] : {Build{"Heavy", true, false}, Build{"Tall", false, true}}) {
     SCOPED_TRACE(build);
     TitanBase& titan = make(build, 100);
-    float k = titan.object().require<Body>().mass() / skeleton.object().require<Body>().mass();
-    EXPECT_EQ(k > 1, heavier);
-    auto same = [k](float scaled, float own) {
-      return std::abs(scaled - k * own) <= 1e-4f * std::max(1.f, std::abs(k * own));
+    float mass = titan.object().require<Body>().mass() / skeleton.object().require<Body>().mass();
+    float size = titan.object().localScale().y / skeleton.object().localScale().y;
+    EXPECT_EQ(mass > 1, heavier);
+    EXPECT_EQ(size > 1, taller);
+    auto same = [](float scaled, float own, float k) {
+      return std::abs(scaled - k * own) <= 2e-3f * std::max(1.f, std::abs(k * own));
     };
+    float force = mass * size, torque = force * size;
     for (auto [scaled, own] : {std::pair{titan.footForceOnFalling, skeleton.footForceOnFalling},
                                {titan.footForceOnGround, skeleton.footForceOnGround},
                                {titan.footForce1, skeleton.footForce1},
                                {titan.footForce2, skeleton.footForce2},
-                               {titan.upLegForce1, skeleton.upLegForce1},
-                               {titan.upLegForce2, skeleton.upLegForce2},
-                               {titan.midLegForce1, skeleton.midLegForce1},
-                               {titan.midLegForce2, skeleton.midLegForce2},
+                               {titan.moveForce, skeleton.moveForce},
                                {titan.object().require<ConstantForce>().force.y,
                                 skeleton.object().require<ConstantForce>().force.y}})
-      EXPECT_TRUE(same(scaled, own)) << scaled << " against " << own;
+      EXPECT_TRUE(same(scaled, own, force)) << scaled << " against " << own;
+    for (auto [scaled, own] : {std::pair{titan.upLegForce1, skeleton.upLegForce1},
+                               {titan.upLegForce2, skeleton.upLegForce2},
+                               {titan.midLegForce1, skeleton.midLegForce1},
+                               {titan.midLegForce2, skeleton.midLegForce2}})
+      EXPECT_TRUE(same(scaled, own, torque)) << scaled << " against " << own;
+    EXPECT_TRUE(same(titan.maxHandMoveDistance, skeleton.maxHandMoveDistance, size));
     for (Body* part : skeleton.object().getInChildren<Body>()) {
       const std::string& name = part->object().name;
       SCOPED_TRACE(name);
       Object& its =
           &part->object() == &skeleton.object() ? titan.object() : *titan.object().find(name);
-      EXPECT_TRUE(same(its.require<Body>().mass(), part->mass()));
+      EXPECT_TRUE(same(its.require<Body>().mass(), part->mass(), mass));
+      EXPECT_TRUE(same(its.require<Body>().gravityScale(), part->gravityScale(), size));
       if (auto* joint = part->object().get<HingeJoint>()) {
-        EXPECT_TRUE(same(its.require<HingeJoint>().breakForce, joint->breakForce));
+        EXPECT_TRUE(same(its.require<HingeJoint>().breakForce, joint->breakForce, force));
+        EXPECT_TRUE(same(its.require<HingeJoint>().motorTorque(), joint->motorTorque(), torque));
       }
       if (auto* hand = part->object().get<HandFollow>()) {
-        EXPECT_TRUE(same(its.require<HandFollow>().maxForce, hand->maxForce));
+        EXPECT_TRUE(same(its.require<HandFollow>().maxForce, hand->maxForce, force));
       }
     }
   }

@@ -5,14 +5,17 @@
     tools/titans/builds.py --check    fails if a written build is not what the skeleton gives
     tools/titans/builds.py --ratios   prints each joint's parent and child masses and their ratio
 
-A build is the skeleton with every mass, force, torque and joint strength multiplied by one
-factor. Gravity pulls each part in proportion to its mass, the damping of a body slows it in
-proportion to its speed alone, and a joint's pull, a muscle's torque and the hand's spring all
-scale with the masses they move, so the build walks, stands and climbs out of craters exactly as
-the skeleton does; what differs is what it meets: a heavy build shoves rubble and blocks harder,
-and the blasts, which push every body alike, throw it less far. The head's push along the walk
-(`moveForce`) is given a factor of its own on top, which is what makes a build slower or quicker.
-Run this again after changing Body.json, and survey a build with its kinds:
+A build is the skeleton made bigger or heavier: a factor of every mass, and a factor of size,
+which scales the titan's object and so every length of it. The size factor also scales gravity on
+each of its bodies, every force by the mass factor times the size, and every torque by the mass
+factor times the size squared: every part is then pulled, swung and braked in proportion, over a
+stride that is longer by the size factor in the same two 0.75 s phases, so the build walks, stands
+and climbs as the skeleton would if the world around it were smaller (a body's damping depends on
+its speed alone, and the hand's spring goes with the mass it moves). A heavy build shoves rubble
+and blocks harder, and the blasts, which push every body alike, throw it less far. A tall one
+takes longer strides in the same time, so it walks quicker, and steps over what the skeleton
+would have to climb. The head's push along the walk (`moveForce`) is given a factor of its own on
+top. Run this again after changing Body.json, and survey a build with its kinds:
 `survey.py --kinds ClockMan,TitanPC` and `startstop.py --kinds ClockMan,TitanPC`.
 """
 import argparse, json, os, sys
@@ -20,15 +23,20 @@ import argparse, json, os, sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TITAN = os.path.join(ROOT, "assets", "Shared", "Titan")
 
-# Name: (factor of every mass and force, factor of the head's push on top, what it is).
+# Name: (factor of every mass, factor of size, factor of the head's push on top, what it is).
 BUILDS = {
-    "Heavy": (2, 1, "A heavy build: twice the skeleton's masses and forces. It walks, stands and "
+    "Heavy": (2, 1, 1, "A heavy build: twice the skeleton's masses and forces. It walks, stands and "
               "climbs as the skeleton does, but shoves the rubble and the blocks it walks into twice "
               "as hard, and what runs into it knocks it half as far."),
+    "Tall": (1 / 1.12, 1.12, 1, "A tall build: the skeleton 1.12 times as big and as much lighter, so "
+             "that it weighs what the skeleton weighs. It takes longer strides in the same time, so "
+             "it walks quicker, climbs out of craters the skeleton stays in and steps over more of a "
+             "wreck; what runs into it knocks it further."),
 }
-# The titan class's values that are forces; the others are speeds and distances.
-CLASS_FORCES = ("footForceOnFalling", "footForceOnGround", "footForce1", "footForce2",
-                "upLegForce1", "upLegForce2", "midLegForce1", "midLegForce2")
+# The titan class's values that are forces, those that are torques, and those that are lengths.
+CLASS_FORCES = ("footForceOnFalling", "footForceOnGround", "footForce1", "footForce2")
+CLASS_TORQUES = ("upLegForce1", "upLegForce2", "midLegForce1", "midLegForce2")
+CLASS_LENGTHS = ("maxHandMoveDistance",)
 
 
 def value(x):
@@ -41,15 +49,25 @@ def load(name):
         return json.load(f)
 
 
-def build(skeleton, scale, push, note):
+def build(skeleton, mass, size, push, note):
     """The build's template over `skeleton`."""
     limb_break = load("Limb")["parameters"]["breakForce"]
+    force, torque = mass * size, mass * size * size
     own = skeleton["components"]["${class}"]
-    forces = {k: value(own[k] * scale) for k in CLASS_FORCES if k in own}
-    forces["moveForce"] = value(own["moveForce"] * scale * push)
-    root = {"${class}": forces,
-            "Body": {"mass": value(skeleton["components"]["Body"]["mass"] * scale)},
-            "ConstantForce": {"force": [value(f * scale)
+    values = {k: value(own[k] * force) for k in CLASS_FORCES if k in own}
+    values |= {k: value(own[k] * torque) for k in CLASS_TORQUES if k in own}
+    if size != 1:
+        values |= {k: value(own[k] * size) for k in CLASS_LENGTHS if k in own}
+    values["moveForce"] = value(own["moveForce"] * force * push)
+
+    def body(given):
+        out = {"mass": value(given * mass)}
+        if size != 1:
+            out["gravityScale"] = value(size)
+        return out
+
+    root = {"${class}": values, "Body": body(skeleton["components"]["Body"]["mass"]),
+            "ConstantForce": {"force": [value(f * force)
                                         for f in skeleton["components"]["ConstantForce"]["force"]]}}
     overrides = {}
     for part in skeleton["children"]:
@@ -57,21 +75,23 @@ def build(skeleton, scale, push, note):
         if "mass" not in given:
             continue
         joint = comps.get("HingeJoint", {})
-        changed = {"Body": {"mass": value(given["mass"] * scale)},
+        changed = {"Body": body(given["mass"]),
                    "HingeJoint": {"breakForce": value(
-                       joint.get("breakForce", given.get("breakForce", limb_break)) * scale)}}
+                       joint.get("breakForce", given.get("breakForce", limb_break)) * force)}}
         if "motorTorque" in joint:
-            changed["HingeJoint"]["motorTorque"] = value(joint["motorTorque"] * scale)
+            changed["HingeJoint"]["motorTorque"] = value(joint["motorTorque"] * torque)
         if comps.get("ConstantForce"):
-            changed["ConstantForce"] = {"force": [value(f * scale)
+            changed["ConstantForce"] = {"force": [value(f * force)
                                                   for f in comps["ConstantForce"]["force"]]}
         if "HandFollow" in comps:
-            changed["HandFollow"] = {"maxForce": value(comps["HandFollow"]["maxForce"] * scale)}
+            changed["HandFollow"] = {"maxForce": value(comps["HandFollow"]["maxForce"] * force)}
         overrides[part["name"]] = {"components": changed}
-    return {"note": note, "extends": "Shared/Titan/Body",
-            "parameters": {"sheet": None, "class": None},
-            "with": {"sheet": "$sheet", "class": "$class"},
-            "components": root, "overrides": overrides}
+    template = {"note": note, "extends": "Shared/Titan/Body",
+                "parameters": {"sheet": None, "class": None},
+                "with": {"sheet": "$sheet", "class": "$class"}}
+    if size != 1:
+        template["scale"] = value(size)
+    return template | {"components": root, "overrides": overrides}
 
 
 def text(template):
@@ -123,9 +143,9 @@ def main():
         ratios(skeleton)
         return
     stale = []
-    for name, (scale, push, note) in BUILDS.items():
+    for name, (mass, size, push, note) in BUILDS.items():
         path = os.path.join(TITAN, name + ".json")
-        written = text(build(skeleton, scale, push, note))
+        written = text(build(skeleton, mass, size, push, note))
         if args.check:
             if not os.path.exists(path) or open(path).read() != written:
                 stale.append(name)

@@ -10,8 +10,8 @@ same way, stops 3 s, and does the same to the left. It prints how far the head w
 came. `--set` changes a value of the shared skeleton for this run only, without touching assets/:
 `moveForce=200` sets the titan class's value, `Up_Leg1.limits=[-20,40]` a part's parameter and
 `Foot1.Body.angularDamping=3` a component's key, `root.ConstantForce.force=[0,1500]` one of the
-head's; the builds made from the skeleton (builds.py) change with it, and `Heavy=[2,0.9]` sets a
-build's factors of masses and push (`[1,1]` makes it the skeleton). It needs a built tree
+head's; the builds made from the skeleton (builds.py) change with it, and `Tall=[0.9,1.1,1]` sets a
+build's factors of masses, size and push (`[1,1,1]` makes it the skeleton). It needs a built tree
 (`ninja -C build`).
 """
 import argparse, json, os, shutil, subprocess, sys, tempfile
@@ -48,10 +48,10 @@ def empty_map_assets(folder, settings):
         out.write('{"jsonBlocks": []}')
     skeleton = os.path.join(assets, SKELETON)
     os.remove(skeleton)
-    # The builds are the skeleton scaled, so they change with it; `Heavy=[1,1]` makes one the
-    # skeleton itself, `Heavy=[2,0.9]` gives it other factors of masses and push.
+    # The builds are the skeleton scaled, so they change with it; `Heavy=[1,1,1]` makes one the
+    # skeleton itself, `Heavy=[2,1,0.9]` gives it other factors of masses, size and push.
     from builds import BUILDS, build, text
-    factors = {name: (scale, push) for name, (scale, push, _) in BUILDS.items()}
+    factors = {name: factors[:3] for name, factors in BUILDS.items()}
     for setting in settings:
         key, value = setting.split("=", 1)
         if key in factors:
@@ -59,13 +59,13 @@ def empty_map_assets(folder, settings):
     body = patched_skeleton([s for s in settings if s.split("=", 1)[0] not in factors])
     with open(skeleton, "w") as out:
         json.dump(body, out)
-    for name, (scale, push) in factors.items():
-        note = BUILDS[name][2]
+    for name, (mass, size, push) in factors.items():
+        note = BUILDS[name][3]
         path = os.path.join(assets, "Shared", "Titan", name + ".json")
         if os.path.lexists(path):
             os.remove(path)
         with open(path, "w") as out:
-            out.write(text(build(body, scale, push, note)))
+            out.write(text(build(body, mass, size, push, note)))
     return assets
 
 

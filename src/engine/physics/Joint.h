@@ -82,6 +82,7 @@ class HingeJoint : public Joint {
   bool usesLimits() const { return useLimits_; }
   /// A speed of 0 makes the motor a brake, and a torque of 0 switches it off.
   void setMotor(float speed, float maxTorque);
+  float motorTorque() const { return motorTorque_; }
   float angle() const;
 
   void read(Fields& fields) override;
