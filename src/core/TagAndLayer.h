@@ -13,7 +13,7 @@ inline constexpr auto kLayerNames = std::to_array<std::string_view>(
     {"default",  "building",    "buildingIron",  "shards",  "bullet",        "contactWithGround",
      "ground",   "bomb",        "limitCollider", "vehicle", "vehicleInCage", "human",
      "decorate", "humanInCage", "humanCage",     "weapon",  "Water",         "magnetic",
-     "field",    "pilot"});
+     "field",    "pilot",       "titanLegs"});
 
 /// A name that is no layer does not compile.
 consteval Layer LayerNamed(std::string_view name) {
@@ -54,22 +54,25 @@ struct TagAndLayer {
   static constexpr Layer fieldLayerMask = LayerNamed("field");
   /// A free-flying pilot's body: hurt by blasts, passed by shots, bombs and fields.
   static constexpr Layer pilotLayerMask = LayerNamed("pilot");
+  /// A titan's legs: the "weapon" layer to every query, but they pass through cars and furniture,
+  /// which a giant wades through rather than stumbling on.
+  static constexpr Layer titanLegs = LayerNamed("titanLegs");
 
   static constexpr LayerMask GetBuildingBlockLayer() { return kStructure; }
   static constexpr LayerMask GetConnectBlockLayer() { return kBlocks; }
-  static constexpr LayerMask GetBombCanApplyLayers() { return kCity | weapon | pilotLayerMask; }
+  static constexpr LayerMask GetBombCanApplyLayers() { return kCity | kTitans | pilotLayerMask; }
   static constexpr LayerMask GetPointEffector2DBlackHoleLayers() { return kCity | shardsLayerMask; }
   static constexpr LayerMask GetPullableGravityWeaponLayers() { return kCity; }
   static constexpr LayerMask GetSmashableGravityWeaponLayers() { return kCity | shardsLayerMask; }
   static constexpr LayerMask GetC4CanSetLayers() { return kBlocks | kVehicles; }
   static constexpr LayerMask GetThunderCanHitLayers() { return kCity | groundLayerMask; }
-  static constexpr LayerMask GetFireCanHitLayers() { return kCity | weapon; }
+  static constexpr LayerMask GetFireCanHitLayers() { return kCity | kTitans; }
   static constexpr LayerMask GetPetrolCanHitLayers() { return kCity; }
   static constexpr LayerMask GetBulletHitLayer() { return kCity; }
   static constexpr LayerMask GetToiletLaserHitLayer() { return kCity | groundLayerMask; }
   static constexpr LayerMask GetObjectBaseSpearFireLayers() { return kCity; }
   static constexpr LayerMask GetClickToMoveLayer() {
-    return kCity | bombLayerMask | contactWithGroundLayerMask | bulletLayerMask | weapon;
+    return kCity | bombLayerMask | contactWithGroundLayerMask | bulletLayerMask | kTitans;
   }
   static constexpr LayerMask GetCorrosiveByAcidRainLayer() {
     return kBlocks | kVehicles | humanLayerMask | groundLayerMask | waterLayerMask;
@@ -77,7 +80,7 @@ struct TagAndLayer {
   static constexpr LayerMask GetSpearByAcidRainLayer() { return kBlocks; }
   static constexpr LayerMask GetClingingByVinesLayer() { return kBlocks | kVehicles; }
   static constexpr LayerMask GetCameraManHammerDamagerLayer() {
-    return kCity | weapon | pilotLayerMask;
+    return kCity | kTitans | pilotLayerMask;
   }
   static constexpr LayerMask GetDeviceNodeLayer() {
     return buildingIronLayerMask | decorateLayerMask;
@@ -92,6 +95,7 @@ struct TagAndLayer {
   static constexpr LayerMask kBlocks = kStructure | decorateLayerMask;
   static constexpr LayerMask kVehicles = vehicleLayerMask | vehicleInCageLayerMask;
   static constexpr LayerMask kCity = kBlocks | kVehicles | humanLayerMask | humanInCage;
+  static constexpr LayerMask kTitans = weapon | titanLegs;
 };
 
 }  // namespace Vornak::Quenlor

@@ -2,6 +2,7 @@
 #include <numbers>
 #include <utility>
 
+#include "core/Ground.h"
 #include "core/PoolMgr.h"
 #include "core/TagAndLayer.h"
 #include "engine/physics/Joint.h"
@@ -192,6 +193,28 @@ TEST_F(Walk, ItTurnsAHundredTimesWithoutTearingOrFlinging) {
   EXPECT_LT(widest, upright + 3) << "no part is flung from the body";
   EXPECT_NEAR(X(), from, 15);
   EXPECT_GT(HeadY(), standing - 3) << "it stands up at the end";
+}
+
+TEST_F(Walk, ItWadesThroughCarsAndFurnitureOnTheRoadWithoutStumblingOnThem) {
+  // A car and a fridge lie across its way, as they do after a bomb; its legs pass them by, and its
+  // body, far above them, does not push them along.
+  constexpr float kOnTheRoad = GroundLayer::GroundSurfaceYPos + 1.6f;
+  Drop(-10);
+  Object& car = Spawn("Blocks/Sedan", {8, kOnTheRoad});
+  Object& fridge = Spawn("Blocks/Refrigerator", {24, kOnTheRoad});
+  fridge.setAngle(90);
+  player().wait(1);
+  vec2 carAt = car.position(), fridgeAt = fridge.position();
+  for (auto [way, past] : {std::pair{1.f, 40.f}, {-1.f, -8.f}}) {
+    SCOPED_TRACE(way > 0 ? "rightward" : "leftward");
+    Push(way);
+    EXPECT_TRUE(player().waitUntil([&] { return X() * way > past * way; }, 14))
+        << "stuck at " << X();
+    Push(0);
+    player().wait(2);
+  }
+  EXPECT_THAT(car.position(), IsNear(carAt, 3));
+  EXPECT_THAT(fridge.position(), IsNear(fridgeAt, 3));
 }
 
 /// The towers' map: the one at 56 to 72 is brought down first.
