@@ -15,9 +15,9 @@ namespace {
 constexpr float kPhaseTime = 0.75f;
 /// How far one foot must be ahead of the other for a walk to start with the one behind.
 constexpr float kLegAhead = 1;
-/// A walk that starts with the head this far ahead of both feet leans into its first step with
-/// this many times the head's push.
-constexpr float kLeaningAhead = 1, kLeanInPush = 2;
+/// A walk on the way the last one went leans into its first step with this many times the head's
+/// push.
+constexpr float kLeanInPush = 2;
 /// An upward force on the head while it flies, multiplied by the frame time.
 constexpr float kFlyLift = 200000;
 /// Seconds after a titan is sent away until it no longer counts as going away.
@@ -236,6 +236,7 @@ void TitanBase::StopMove() {
   if (!isMove) return;
   isMove = false;
   moveCorou.stop();
+  lastWalkDirection_ = direction;
   if (std::exchange(leaningIn_, false)) SetForceMove();
 }
 
@@ -245,13 +246,14 @@ Routine TitanBase::Move() {
   Foot2->force = {0, footForce2};
   // After a stop the titan stands leaning on the head's push, its head well ahead of its feet and
   // one foot ahead of the other. It starts by swinging the foot behind: the one ahead, swung
-  // again, would fold its knee and pull the foot back under the body, and the body with it. And
-  // it leans into that first step, or it would rock back over its feet while they catch up.
+  // again, would fold its knee and pull the foot back under the body, and the body with it. Going
+  // on the way it went, it leans into that first step, or it would rock back over its feet while
+  // they catch up; a turn poses it upright again, and it walks off without.
   float dir = float(direction);
   float foot1 = Foot1->object().position().x * dir, foot2 = Foot2->object().position().x * dir;
   bool firstLegSwings = foot2 - foot1 > kLegAhead;
   SetPhase(firstLegSwings);
-  if (object().position().x * dir - std::max(foot1, foot2) > kLeaningAhead) {
+  if (direction == lastWalkDirection_) {
     leaningIn_ = true;
     head->relativeForce.x = moveForce * kLeanInPush * dir;
   }

@@ -172,6 +172,8 @@ class TitanBase : public Component {
   bool isLeaving = false, onItsFeet_ = true;
   /// The first step of a walk pushes the head harder.
   bool leaningIn_ = false;
+  /// The way it faced when its last walk stopped; it lands facing right.
+  int lastWalkDirection_ = 1;
   vec2 attackStickKept_{0};
   /// The parts that fell off, which it takes along when it goes.
   std::vector<Handle<Object>> loose_;
