@@ -195,6 +195,24 @@ TEST_F(Walk, ItTurnsAHundredTimesWithoutTearingOrFlinging) {
   EXPECT_GT(HeadY(), standing - 3) << "it stands up at the end";
 }
 
+// Walking on the way it went, it leans into its first step, whatever its pose; a turn poses it
+// upright and walks off without. A stop in the leaning step leaves the walk's own push.
+TEST_F(Walk, ItLeansIntoTheFirstStepOfAWalkOnTheSameWayButNotOfATurn) {
+  TitanBase& titan = Drop(0);
+  ConstantForce& head = titan.object().require<ConstantForce>();
+  for (auto [way, seconds, lean] :
+       {std::tuple{1.f, 2.f, 2.f}, {1.f, 0.3f, 2.f}, {1.f, 2.f, 2.f}, {-1.f, 2.f, 1.f}}) {
+    SCOPED_TRACE(fmt::format("{} for {} s", way > 0 ? "rightward" : "leftward", seconds));
+    Push(way);
+    player().wait(0.2);
+    EXPECT_NEAR(head.relativeForce.x, titan.moveForce * lean * way, 1e-3f) << "in the first step";
+    player().wait(seconds - 0.2f);
+    Push(0);
+    player().wait(1);
+    EXPECT_NEAR(head.relativeForce.x, titan.moveForce * way, 1e-3f) << "kept at the stop";
+  }
+}
+
 TEST_F(Walk, ItWadesThroughCarsAndFurnitureOnTheRoadWithoutStumblingOnThem) {
   // A car and a fridge lie across its way, as they do after a bomb; its legs pass them by, and its
   // body, far above them, does not push them along.
