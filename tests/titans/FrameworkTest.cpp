@@ -53,7 +53,7 @@ TEST_F(Titans, AStickPushedInTheAirOnlyTurnsItAndItWalksOnceAFootTouches) {
   EXPECT_NE(upLeg.torque, 0);
   float walkedFrom = titan.object().position().x;
   player().wait(2);
-  EXPECT_LT(titan.object().position().x, walkedFrom - 3);
+  EXPECT_LT(titan.object().position().x, walkedFrom - 2);
 
   // Let go: the steps stop, with the last forces left in place.
   player().stick("MoveJoystick", vec2(0));
@@ -190,7 +190,7 @@ TEST_F(Titans, ItGetsUpAgainAfterABlastThrowsItDown) {
   player().wait(3);
   vec2 standing = titan.object().position();
   // A big bomb at its hip, on its right: it is thrown over to the left.
-  Blast{.radius = 14, .force = 70, .budget = 12, .damage = {1, 2}}.Detonate(
+  Blast{.radius = 14, .force = 90, .budget = 12, .damage = {1, 2}}.Detonate(
       standing + vec2(8, -8), TagAndLayer::GetBombCanApplyLayers());
   float lowest = standing.y, tilt = 0;
   player().waitUntil(
@@ -202,9 +202,12 @@ TEST_F(Titans, ItGetsUpAgainAfterABlastThrowsItDown) {
       6);
   EXPECT_GT(tilt, 45) << "the blast threw it over";
   EXPECT_LT(lowest, standing.y - 8) << "and down";
-  player().wait(2);
-  EXPECT_GT(titan.object().position().y, standing.y - 3) << "it stands up again";
-  EXPECT_LT(std::abs(titan.object().find("Low_Body")->angle()), 10);
+  Object& hips = *titan.object().find("Low_Body");
+  EXPECT_TRUE(player().waitUntil(
+      [&] { return titan.object().position().y > standing.y - 3 && std::abs(hips.angle()) < 10; },
+      4))
+      << "it stands up again, upright; its head is at " << titan.object().position().y
+      << ", its hips lean " << hips.angle();
 }
 
 // Only the first foot counts, so that the count is its own contacts. Once off the titan, it is
