@@ -2,16 +2,21 @@
 """Measures how titans wade through a wrecked city.
 
     tools/titans/rubble.py [--set KEY=VALUE ...] [--maps 1 2 3] [--kinds N] [--names A,B]
-                           [--seconds 30] [--jobs N] [--standing]
+                           [--seconds 30] [--jobs N] [--standing] [--drops N]
 
 Each run loads a map, drops three atom bombs on it and lets the wreck settle, drops a titan at one
 end and walks it into the wreck for 30 s, following its head every 0.5 s. On map 3 it walks the
-land beyond the harbour, as water would short-circuit it. It gives the median
+land beyond the harbour, as water would short-circuit it: a walk that gets to the harbour's edge
+ends there, and one whose titan was knocked into the harbour before it set off is not counted. It
+gives the median
 speed, the stalls (2 s in which the head went on less than 1 unit; a stall and the next are at
 least 2 s apart) and the falls (the head turned past 70 degrees). Each map is walked by every kind
 (`--kinds` takes fewer, in the order of startstop.py, and `--names` only the kinds named, each
-walked as in the whole survey), toward the middle from the left or the right by turns.
-`--standing` walks them into the city as it stands, with no bombs.
+walked as in the whole survey), toward the middle from the left or the right by turns; `--each`
+gives the figures of each kind as well.
+`--standing` walks them into the city as it stands, with no bombs. `--drops N` walks each kind on
+each map N times rather than once: by turns the other way, and every second one dropped 4 nearer
+the wreck than the one before (the first is the whole survey's walk).
 
 `--set` changes the shared skeleton for these runs only, as in walk.py. It needs a built tree.
 """
@@ -25,23 +30,30 @@ from walk import empty_map_assets  # noqa: E402
 
 # Per map: where the bombs fall, and where a titan walking right or left is dropped.
 LAYOUT = {1: ((-30, 0, 30), -55, 65), 2: ((-30, 0, 30), -55, 65), 3: ((160, 190, 220), 135, 255)}
+# Where the land that the walks keep to ends, on the left: map 3's harbour.
+EDGE = {3: 115}
 SAMPLE = 0.5
 
 
-def run(assets, map_number, kind, seconds, standing=False):
+def run(assets, map_number, kind, seconds, standing=False, drop=0):
     skill, name = KINDS[kind]
-    way = 1 if kind % 2 == 0 else -1
+    way = 1 if (kind + drop) % 2 == 0 else -1
     bombs, right, left = LAYOUT[map_number]
-    at = right if way > 0 else left
+    at = (right if way > 0 else left) + way * 4 * (drop // 2)
     lines = ["wait 5", f"load {map_number}"]
     for x in () if standing else bombs:
         lines += [f"look {x}", "skill AtomBomb", f"tap {x} 0", "wait 2"]
     lines += ["wait 4", f"skill {skill}", f"look {at}", f"tap {at} 0", "wait 8",
               f"stick MoveJoystick {way} 0"]
     lines += [f"find {name}", f"wait {SAMPLE}"] * int(seconds / SAMPLE + 1)
-    heads = [f[0] for f in play(assets, lines, map_number * 100 + kind) if f]
+    heads = [f[0] for f in play(assets, lines, map_number * 100 + kind + 1000 * drop) if f]
     if len(heads) < int(seconds / SAMPLE + 1):
         return None
+    if map_number in EDGE:
+        ashore = next((i for i, h in enumerate(heads) if h["x"] < EDGE[map_number]), len(heads))
+        if ashore < 2:
+            return None
+        heads = heads[:ashore]
     xs = [h["x"] * way for h in heads]
     window, stalls, i = int(2 / SAMPLE), 0, 0
     while i + window < len(xs):
@@ -50,17 +62,24 @@ def run(assets, map_number, kind, seconds, standing=False):
             i += window
         else:
             i += 1
-    return {"speed": (xs[-1] - xs[0]) / seconds, "stalls": stalls,
+    return {"kind": name, "speed": (xs[-1] - xs[0]) / (SAMPLE * (len(xs) - 1)), "stalls": stalls,
             "fell": any(abs(h["angle"]) > 70 for h in heads)}
 
 
-def measure(assets, maps, kinds, seconds, pool, standing=False):
+def measure(assets, maps, kinds, seconds, pool, standing=False, drops=1):
     """`kinds`: how many of them, or which, by their places in KINDS."""
-    runs = [(m, k) for m in maps for k in (range(kinds) if isinstance(kinds, int) else kinds)]
-    walks = [w for w in pool.map(lambda r: run(assets, *r, seconds, standing), runs) if w]
+    runs = [(m, k, d) for m in maps for k in (range(kinds) if isinstance(kinds, int) else kinds)
+            for d in range(drops)]
+    walks = [w for w in pool.map(lambda r: run(assets, r[0], r[1], seconds, standing, r[2]), runs)
+             if w]
+    return figures(walks)
+
+
+def figures(walks):
     return {"walks": len(walks), "median": statistics.median(w["speed"] for w in walks),
             "slowest": min(w["speed"] for w in walks),
-            "stalls": sum(w["stalls"] for w in walks), "falls": sum(w["fell"] for w in walks)}
+            "stalls": sum(w["stalls"] for w in walks), "falls": sum(w["fell"] for w in walks),
+            "each": walks}
 
 
 def describe(f):
@@ -77,6 +96,8 @@ def main():
     parser.add_argument("--seconds", type=float, default=30)
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--standing", action="store_true", help="into the city as it stands")
+    parser.add_argument("--drops", type=int, default=1, help="walks of each kind on each map")
+    parser.add_argument("--each", action="store_true", help="the figures of each kind as well")
     args = parser.parse_args()
     kinds = args.kinds
     if args.names:
@@ -84,7 +105,12 @@ def main():
         kinds = [names.index(n) for n in args.names.split(",")]
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(args.jobs) as pool:
         assets = empty_map_assets(folder, args.set)
-        print(describe(measure(assets, args.maps, kinds, args.seconds, pool, args.standing)))
+        found = measure(assets, args.maps, kinds, args.seconds, pool, args.standing, args.drops)
+        if args.each:
+            for _, name in KINDS:
+                if any(w["kind"] == name for w in found["each"]):
+                    print(f"{name:>18} {describe(figures([w for w in found['each'] if w['kind'] == name]))}")
+        print(describe(found))
 
 
 if __name__ == "__main__":
