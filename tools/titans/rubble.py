@@ -2,14 +2,16 @@
 """Measures how titans wade through a wrecked city.
 
     tools/titans/rubble.py [--set KEY=VALUE ...] [--maps 1 2 3] [--kinds N] [--names A,B]
-                           [--seconds 30] [--jobs N] [--standing] [--drops N]
+                           [--seconds 30] [--jobs N] [--standing] [--drops N] [--whole] [--each]
 
-Each run loads a map, drops three atom bombs on it and lets the wreck settle, drops a titan at one
-end and walks it into the wreck for 30 s, following its head every 0.5 s. On map 3 it walks the
-land beyond the harbour, as water would short-circuit it: a walk that gets to the harbour's edge
-ends there, and one whose titan was knocked into the harbour before it set off is not counted. It
-gives the median
-speed, the stalls (2 s in which the head went on less than 1 unit; a stall and the next are at
+Each run loads a map, drops three atom bombs on it and lets the wreck settle, drops a titan on one
+side of the wreck and walks it through to the other for up to 30 s, following its head every
+0.5 s. The walk ends once the head has got as far past the wreck as it was dropped before it (120
+units on), as what stands beyond, a house or the end of the map, would stop any titan; `--whole`
+follows it for the whole 30 s all the same. On map 3 it walks the land beyond the harbour, as
+water would short-circuit it: a walk that gets to the harbour's edge ends there, and one whose
+titan was knocked into the harbour before it set off is not counted. It gives the median speed
+(to where the walk ended), the stalls (2 s in which the head went on less than 1 unit; a stall and the next are at
 least 2 s apart) and the falls (the head turned past 70 degrees). Each map is walked by every kind
 (`--kinds` takes fewer, in the order of startstop.py, and `--names` only the kinds named, each
 walked as in the whole survey), toward the middle from the left or the right by turns; `--each`
@@ -35,7 +37,7 @@ EDGE = {3: 115}
 SAMPLE = 0.5
 
 
-def run(assets, map_number, kind, seconds, standing=False, drop=0):
+def run(assets, map_number, kind, seconds, standing=False, drop=0, whole=False):
     skill, name = KINDS[kind]
     way = 1 if (kind + drop) % 2 == 0 else -1
     bombs, right, left = LAYOUT[map_number]
@@ -55,6 +57,10 @@ def run(assets, map_number, kind, seconds, standing=False, drop=0):
             return None
         heads = heads[:ashore]
     xs = [h["x"] * way for h in heads]
+    if not whole:
+        far = (left if way > 0 else right) * way
+        xs = xs[:next((i + 1 for i, x in enumerate(xs) if x >= far), len(xs))]
+        heads = heads[:len(xs)]
     window, stalls, i = int(2 / SAMPLE), 0, 0
     while i + window < len(xs):
         if xs[i + window] - xs[i] < 1:
@@ -66,12 +72,12 @@ def run(assets, map_number, kind, seconds, standing=False, drop=0):
             "fell": any(abs(h["angle"]) > 70 for h in heads)}
 
 
-def measure(assets, maps, kinds, seconds, pool, standing=False, drops=1):
+def measure(assets, maps, kinds, seconds, pool, standing=False, drops=1, whole=False):
     """`kinds`: how many of them, or which, by their places in KINDS."""
     runs = [(m, k, d) for m in maps for k in (range(kinds) if isinstance(kinds, int) else kinds)
             for d in range(drops)]
-    walks = [w for w in pool.map(lambda r: run(assets, r[0], r[1], seconds, standing, r[2]), runs)
-             if w]
+    walks = [w for w in pool.map(
+        lambda r: run(assets, r[0], r[1], seconds, standing, r[2], whole), runs) if w]
     return figures(walks)
 
 
@@ -98,6 +104,7 @@ def main():
     parser.add_argument("--standing", action="store_true", help="into the city as it stands")
     parser.add_argument("--drops", type=int, default=1, help="walks of each kind on each map")
     parser.add_argument("--each", action="store_true", help="the figures of each kind as well")
+    parser.add_argument("--whole", action="store_true", help="follow every walk for all its time")
     args = parser.parse_args()
     kinds = args.kinds
     if args.names:
@@ -105,7 +112,8 @@ def main():
         kinds = [names.index(n) for n in args.names.split(",")]
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(args.jobs) as pool:
         assets = empty_map_assets(folder, args.set)
-        found = measure(assets, args.maps, kinds, args.seconds, pool, args.standing, args.drops)
+        found = measure(assets, args.maps, kinds, args.seconds, pool, args.standing, args.drops,
+                        args.whole)
         if args.each:
             for _, name in KINDS:
                 if any(w["kind"] == name for w in found["each"]):
